@@ -1,0 +1,7 @@
+#include "engine/ui/UiSystem.hpp"
+
+namespace engine {
+
+void UiSystem::Draw() {}
+
+}  // namespace engine
