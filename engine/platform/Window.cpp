@@ -90,6 +90,8 @@ void Window::PollEvents(Input* input) {
   while (SDL_PollEvent(&e)) Handle(e, input);
 }
 
+void Window::PollEvents() { PollEvents(Input::TryGet()); }
+
 void Window::Handle(const SDL_Event& e, Input* input) {
   auto push = [&](PointerAction action, Vec2 windowPoint) {
     lastPointer_ = ToVirtual(windowPoint);

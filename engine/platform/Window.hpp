@@ -40,6 +40,8 @@ class Window {
   /// Handles pending SDL events: pointer events go to `input` (when not null) in virtual
   /// pixels, a close request sets quitRequested(), size changes update the viewport.
   void PollEvents(Input* input);
+  /// The same into the current Input (if any).
+  void PollEvents();
   bool quitRequested() const { return quit_; }
   /// Presents the back buffer.
   void Swap();
