@@ -121,6 +121,19 @@ bool Shader::Use(int pass) {
     if (!p.id) {
       p.failed = true;
       Log::Error("shader ", name_, " pass ", pass, " failed: ", log);
+    } else {
+      GLint count = 0;
+      glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
+      for (GLint i = 0; i < count; ++i) {
+        char buf[128];
+        GLsizei len = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(p.id, GLuint(i), sizeof(buf), &len, &size, &type, buf);
+        UniformInfo u{std::string(buf, size_t(len)), type, glGetUniformLocation(p.id, buf)};
+        p.uniforms[u.name] = u.location;
+        p.active.push_back(std::move(u));
+      }
     }
   }
   if (p.failed) return false;
@@ -156,6 +169,11 @@ void Shader::SetVec4(const std::string& name, const Vec4& v) {
 }
 void Shader::SetMat4(const std::string& name, const Mat4& m) {
   if (int l = Uniform(name); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+const std::vector<Shader::UniformInfo>& Shader::ActiveUniforms() const {
+  static const std::vector<UniformInfo> none;
+  return current_ < 0 ? none : programs_[static_cast<size_t>(current_)].active;
 }
 
 std::string Shader::TryCompile(const std::string& vertex, const std::string& fragment) {

@@ -66,6 +66,15 @@ class Shader {
   void SetVec4(const std::string& name, const Vec4& v);
   void SetMat4(const std::string& name, const Mat4& m);
 
+  /// A uniform of a linked program (GL type enum and location).
+  struct UniformInfo {
+    std::string name;
+    unsigned type = 0;
+    int location = -1;
+  };
+  /// Every active uniform of the program bound by the last Use.
+  const std::vector<UniformInfo>& ActiveUniforms() const;
+
   /// Compiles and links a vertex/fragment pair in the current context; returns the info log, empty
   /// on success. For checks of the sources (both dialects) in window tests.
   static std::string TryCompile(const std::string& vertex, const std::string& fragment);
@@ -76,6 +85,7 @@ class Shader {
     void* owner = nullptr;
     bool failed = false;
     std::map<std::string, int> uniforms;
+    std::vector<UniformInfo> active;
   };
   std::string name_;
   std::vector<ShaderPass> passes_;

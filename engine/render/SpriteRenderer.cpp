@@ -1,0 +1,57 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Shader.hpp"
+
+namespace engine {
+
+const std::shared_ptr<Material>& SpriteRenderer::DefaultSpriteMaterial() {
+  static const std::shared_ptr<Material> m = [] {
+    auto mat = Material::Create("Sprites-Default", Shader::Find("Quib/Unlit"));
+    mat->renderMode = RenderMode::Transparent;
+    mat->cull = CullMode::Off;
+    return mat;
+  }();
+  return m;
+}
+
+Bounds SpriteRenderer::localBounds() const {
+  if (!sprite_) return Bounds{};
+  const Vec2 size = sprite_->worldSize();
+  const Vec2 mn = -sprite_->pivot * size;
+  return Bounds::FromMinMax(Vec3(mn, 0), Vec3(mn + size, 0));
+}
+
+Bounds SpriteRenderer::worldBounds() const { return localBounds().Transformed(transform().localToWorld()); }
+
+void SpriteRenderer::Draw(const DrawContext& ctx) {
+  if (!sprite_) return;
+  Material* m = drawMaterial();
+  if (!m) return;
+  const Bounds b = localBounds();
+  Vec4 uv = sprite_->uv();
+  if (flipX) std::swap(uv.x, uv.z);
+  if (flipY) std::swap(uv.y, uv.w);
+  const Vec3 mn = b.min(), mx = b.max();
+  if (!mesh_) {
+    mesh_ = Mesh::Create("sprite");
+    mesh_->SetVertices({{mn.x, mn.y, 0}, {mx.x, mn.y, 0}, {mx.x, mx.y, 0}, {mn.x, mx.y, 0}});
+    mesh_->SetTriangles({0, 1, 2, 0, 2, 3});
+  } else {
+    mesh_->SetVertices({{mn.x, mn.y, 0}, {mx.x, mn.y, 0}, {mx.x, mx.y, 0}, {mn.x, mx.y, 0}});
+  }
+  mesh_->SetNormals(std::vector<Vec3>(4, Vec3(0, 0, -1)));
+  mesh_->SetUvs({{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}});
+  mesh_->SetColor(color);
+  // The sprite's texture stands in for the material's main texture.
+  std::shared_ptr<Texture> keep = m->mainTexture();
+  m->SetMainTexture(sprite_->texture);
+  const bool ok = m->Apply();
+  m->SetMainTexture(std::move(keep));
+  if (!ok) return;
+  SetObjectUniforms(*m, ctx, transform().localToWorld());
+  mesh_->Draw();
+}
+
+}  // namespace engine

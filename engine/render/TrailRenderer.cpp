@@ -1,0 +1,101 @@
+#include "engine/render/TrailRenderer.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Shader.hpp"
+
+namespace engine {
+
+TrailRenderer::TrailRenderer() = default;
+
+const std::shared_ptr<Material>& TrailRenderer::DefaultTrailMaterial() {
+  static const std::shared_ptr<Material> m = [] {
+    auto mat = Material::Create("Trail-Default", Shader::Find("Quib/Unlit"));
+    mat->renderMode = RenderMode::Transparent;
+    mat->cull = CullMode::Off;
+    return mat;
+  }();
+  return m;
+}
+
+void TrailRenderer::Clear() { points_.clear(); }
+
+void TrailRenderer::AddPosition(const Vec3& world) { points_.push_back({world, now_}); }
+
+void TrailRenderer::Step(double now) {
+  now_ = now;
+  while (!points_.empty() && now - points_.front().time > double(time)) points_.pop_front();
+  if (!emitting) return;
+  const Vec3 p = transform().position();
+  if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance) AddPosition(p);
+}
+
+void TrailRenderer::LateUpdate() { Step(Time::Get().time); }
+
+Bounds TrailRenderer::worldBounds() const {
+  Bounds b{transform().position(), Vec3(0)};
+  for (const Point& p : points_) b.Encapsulate(p.position);
+  return b;
+}
+
+void TrailRenderer::Draw(const DrawContext& ctx) {
+  // The strip runs through the points and ends at the object's current position.
+  std::vector<Vec3> path;
+  std::vector<float> age;
+  for (const Point& p : points_) {
+    path.push_back(p.position);
+    age.push_back(time > 0 ? float((now_ - p.time) / double(time)) : 0.0f);
+  }
+  const Vec3 head = transform().position();
+  if (emitting && (path.empty() || glm::distance(path.back(), head) > 1e-4f)) {
+    path.push_back(head);
+    age.push_back(0);
+  }
+  if (path.size() < 2) return;
+  Material* m = drawMaterial();
+  if (!m) return;
+
+  std::vector<Vec3> v, n;
+  std::vector<Vec2> uv;
+  std::vector<Color> c;
+  std::vector<uint32_t> t;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const Vec3 ahead = path[std::min(i + 1, path.size() - 1)], behind = path[i > 0 ? i - 1 : 0];
+    Vec3 dir = ahead - behind;
+    if (glm::length(dir) < 1e-6f) dir = Vec3(0, 0, 1);
+    Vec3 side = glm::cross(glm::normalize(dir), ctx.cameraPosition - path[i]);
+    side = glm::length(side) < 1e-6f ? Vec3(1, 0, 0) : glm::normalize(side);
+    const float a = std::clamp(age[i], 0.0f, 1.0f);
+    const float w = (startWidth + (endWidth - startWidth) * a) * 0.5f;
+    const Color col = Color::Lerp(startColor, endColor, a);
+    v.push_back(path[i] - side * w);
+    v.push_back(path[i] + side * w);
+    const Vec3 toCam = glm::normalize(ctx.cameraPosition - path[i]);
+    n.push_back(toCam);
+    n.push_back(toCam);
+    const float u = float(i) / float(path.size() - 1);
+    uv.push_back({u, 0});
+    uv.push_back({u, 1});
+    c.push_back(col);
+    c.push_back(col);
+    if (i > 0) {
+      const uint32_t b = uint32_t(i * 2);
+      t.insert(t.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
+    }
+  }
+  if (!mesh_) mesh_ = Mesh::Create("trail");
+  mesh_->SetTriangles({});
+  mesh_->SetVertices(std::move(v));
+  mesh_->SetNormals(std::move(n));
+  mesh_->SetUvs(std::move(uv));
+  mesh_->SetColors(std::move(c));
+  mesh_->SetTriangles(std::move(t));
+  if (!m->Apply()) return;
+  SetObjectUniforms(*m, ctx, Mat4(1.0f));
+  mesh_->Draw();
+}
+
+}  // namespace engine

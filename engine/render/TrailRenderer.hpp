@@ -1,0 +1,60 @@
+#pragma once
+#include <deque>
+#include <memory>
+
+#include "engine/render/Renderable.hpp"
+
+namespace engine {
+
+/// A streak behind a moving object: after each frame's moves (LateUpdate) it records the object's
+/// world position when it moved at least `minVertexDistance` since the last point, and forgets
+/// points older than `time` seconds (scaled game time). Drawn as a camera-facing strip from the
+/// oldest point to the object, its width and colour running from start (at the object) to end
+/// (the oldest point), so an end colour with alpha 0 fades the tail out. The points are kept
+/// headless as well.
+class TrailRenderer : public Renderable {
+ public:
+  struct Point {
+    Vec3 position;
+    double time;
+  };
+
+  TrailRenderer();
+
+  /// Seconds a point lives.
+  float time = 0.5f;
+  float startWidth = 0.5f;
+  float endWidth = 0.0f;
+  Color startColor{1, 1, 1, 1};
+  Color endColor{1, 1, 1, 0};
+  float minVertexDistance = 0.1f;
+  /// While false no points are added (the existing ones still age out).
+  bool emitting = true;
+
+  /// Erases every point; the next one starts where the object is then, so no streak joins the old
+  /// and the new position.
+  void Clear();
+  /// Adds a point now, whatever the distance.
+  void AddPosition(const Vec3& world);
+  int positionCount() const { return static_cast<int>(points_.size()); }
+  Vec3 GetPosition(int i) const { return points_.at(static_cast<size_t>(i)).position; }
+  const std::deque<Point>& points() const { return points_; }
+  /// Ages points out and samples the object's position at game time `now` (LateUpdate runs it).
+  void Step(double now);
+
+  Bounds worldBounds() const override;
+  void Draw(const DrawContext& ctx) override;
+  void LateUpdate() override;
+
+  static const std::shared_ptr<Material>& DefaultTrailMaterial();
+
+ protected:
+  std::shared_ptr<Material> DefaultMaterial() const override { return DefaultTrailMaterial(); }
+
+ private:
+  std::deque<Point> points_;
+  double now_ = 0;
+  std::shared_ptr<Mesh> mesh_;
+};
+
+}  // namespace engine
