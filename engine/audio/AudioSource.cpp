@@ -21,9 +21,7 @@ std::vector<AudioSource*>& Registry() {
 
 }  // namespace
 
-AudioSource::AudioSource(std::shared_ptr<const AudioClip> clip) : clip_(std::move(clip)) {
-  Registry().push_back(this);
-}
+AudioSource::AudioSource(std::shared_ptr<const AudioClip> clip) : clip_(std::move(clip)) { Registry().push_back(this); }
 
 AudioSource::~AudioSource() {
   ReleaseDevice(main_, true);

@@ -69,11 +69,11 @@ class AudioSource : public Component {
   friend class AudioSystem;
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
-    double position = 0;   // seconds into the clip
+    double position = 0;  // seconds into the clip
     float volumeScale = 1;
     bool paused = false;
-    uint32_t serial = 0;   // bumped on every restart or seek, so the device can follow
-    uint32_t device = 0;   // the AudioSystem's device voice, 0 for none
+    uint32_t serial = 0;  // bumped on every restart or seek, so the device can follow
+    uint32_t device = 0;  // the AudioSystem's device voice, 0 for none
     uint32_t deviceSerial = 0;
   };
   float EffectivePitch() const;

@@ -135,8 +135,7 @@ Signal Fail() {
   const std::array<int, 3> fall{67, 66, 65};
   Signal s;
   for (size_t i = 0; i < fall.size(); ++i)
-    Synth::Mix(s, Synth::Tone(Wave::Triangle, N(static_cast<float>(fall[i])), 0.26f, 0.4f,
-                              {0.01f, 0.05f, 0.7f, 0.06f}),
+    Synth::Mix(s, Synth::Tone(Wave::Triangle, N(static_cast<float>(fall[i])), 0.26f, 0.4f, {0.01f, 0.05f, 0.7f, 0.06f}),
                0.28 * i);
   Synth::Mix(s, Synth::Sweep(Wave::Triangle, N(64), N(63), 0.7f, 0.4f, {0.01f, 0.1f, 0.7f, 0.3f}), 0.84);
   return s;
@@ -167,15 +166,16 @@ Signal Music() {
     // Bass: root, fifth, octave, fifth.
     const std::array<int, 4> bass{ch.root, ch.root + 7, ch.root + 12, ch.root + 7};
     for (int q = 0; q < 4; ++q)
-      Synth::MixLooped(s, Synth::Tone(Wave::Triangle, N(static_cast<float>(bass[static_cast<size_t>(q)])), 0.45f,
-                                      0.5f, bassEnv),
-                       bar + q * kBeat);
+      Synth::MixLooped(
+          s, Synth::Tone(Wave::Triangle, N(static_cast<float>(bass[static_cast<size_t>(q)])), 0.45f, 0.5f, bassEnv),
+          bar + q * kBeat);
     // Chord stabs on every off-beat.
     for (int q = 0; q < 4; ++q)
-      Synth::MixLooped(s, Synth::Chord(Wave::Square, {N(static_cast<float>(ch.triad[0])),
-                                                      N(static_cast<float>(ch.triad[1])),
-                                                      N(static_cast<float>(ch.triad[2]))},
-                                       0.18f, 0.035f, stabEnv),
+      Synth::MixLooped(s,
+                       Synth::Chord(Wave::Square,
+                                    {N(static_cast<float>(ch.triad[0])), N(static_cast<float>(ch.triad[1])),
+                                     N(static_cast<float>(ch.triad[2]))},
+                                    0.18f, 0.035f, stabEnv),
                        bar + q * kBeat + kBeat / 2);
     // Drums: kick on 1 and 3, snare on 2 and 4, hats on the off-beats.
     for (int q = 0; q < 4; ++q) {
@@ -198,19 +198,15 @@ Signal Music() {
     int midi;
   };
   const Note lead[] = {
-      {0, 0, 1, 76},     {0, 1, 1, 79},     {0, 2, 1, 84},     {0, 3, 0.5, 79},   {0, 3.5, 0.5, 76},
-      {1, 0, 1, 74},     {1, 1, 1, 79},     {1, 2, 1, 83},     {1, 3, 0.5, 81},   {1, 3.5, 0.5, 79},
-      {2, 0, 1, 72},     {2, 1, 1, 76},     {2, 2, 1, 81},     {2, 3, 0.5, 79},   {2, 3.5, 0.5, 76},
-      {3, 0, 1, 77},     {3, 1, 1, 81},     {3, 2, 2, 84},
-      {4, 0, 0.5, 79},   {4, 0.5, 0.5, 76}, {4, 1, 1, 79},     {4, 2, 0.5, 84},   {4, 2.5, 0.5, 83},
-      {4, 3, 1, 84},
-      {5, 0, 0.5, 83},   {5, 0.5, 0.5, 79}, {5, 1, 1, 74},     {5, 2, 1, 79},     {5, 3, 1, 83},
-      {6, 0, 1, 81},     {6, 1, 0.5, 77},   {6, 1.5, 0.5, 81}, {6, 2, 1, 84},     {6, 3, 1, 81},
-      {7, 0, 1, 83},     {7, 1, 1, 86},     {7, 2, 1, 83},     {7, 3, 1, 79},
-      {8, 0, 1.5, 81},   {8, 1.5, 0.5, 79}, {8, 2, 1, 76},     {8, 3, 1, 72},
-      {9, 0, 1, 77},     {9, 1, 1, 81},     {9, 2, 1.5, 84},   {9, 3.5, 0.5, 81},
-      {10, 0, 1, 79},    {10, 1, 0.5, 76},  {10, 1.5, 0.5, 79}, {10, 2, 1, 84},   {10, 3, 1, 88},
-      {11, 0, 2, 86},    {11, 2, 1, 83},    {11, 3, 0.75, 79},
+      {0, 0, 1, 76},      {0, 1, 1, 79},     {0, 2, 1, 84},     {0, 3, 0.5, 79},   {0, 3.5, 0.5, 76}, {1, 0, 1, 74},
+      {1, 1, 1, 79},      {1, 2, 1, 83},     {1, 3, 0.5, 81},   {1, 3.5, 0.5, 79}, {2, 0, 1, 72},     {2, 1, 1, 76},
+      {2, 2, 1, 81},      {2, 3, 0.5, 79},   {2, 3.5, 0.5, 76}, {3, 0, 1, 77},     {3, 1, 1, 81},     {3, 2, 2, 84},
+      {4, 0, 0.5, 79},    {4, 0.5, 0.5, 76}, {4, 1, 1, 79},     {4, 2, 0.5, 84},   {4, 2.5, 0.5, 83}, {4, 3, 1, 84},
+      {5, 0, 0.5, 83},    {5, 0.5, 0.5, 79}, {5, 1, 1, 74},     {5, 2, 1, 79},     {5, 3, 1, 83},     {6, 0, 1, 81},
+      {6, 1, 0.5, 77},    {6, 1.5, 0.5, 81}, {6, 2, 1, 84},     {6, 3, 1, 81},     {7, 0, 1, 83},     {7, 1, 1, 86},
+      {7, 2, 1, 83},      {7, 3, 1, 79},     {8, 0, 1.5, 81},   {8, 1.5, 0.5, 79}, {8, 2, 1, 76},     {8, 3, 1, 72},
+      {9, 0, 1, 77},      {9, 1, 1, 81},     {9, 2, 1.5, 84},   {9, 3.5, 0.5, 81}, {10, 0, 1, 79},    {10, 1, 0.5, 76},
+      {10, 1.5, 0.5, 79}, {10, 2, 1, 84},    {10, 3, 1, 88},    {11, 0, 2, 86},    {11, 2, 1, 83},    {11, 3, 0.75, 79},
   };
   const Envelope leadEnv{0.008f, 0.1f, 0.55f, 0.08f};
   for (const Note& n : lead) {
@@ -230,11 +226,11 @@ struct Recipe {
 };
 
 const Recipe kRecipes[] = {
-    {"coin", Coin, 0.8f},     {"coins", Coins, 0.8f},   {"letter", Letter, 0.8f}, {"jump", Jump, 0.8f},
-    {"land", Land, 0.8f},     {"boost", Boost, 0.8f},   {"bump", Bump, 0.8f},     {"crash", Crash, 0.9f},
-    {"smash", Smash, 0.85f},  {"whoosh", Whoosh, 0.7f}, {"click", Click, 0.7f},   {"select", Select, 0.7f},
-    {"error", Error, 0.7f},   {"tick", Tick, 0.7f},     {"go", Go, 0.8f},         {"fanfare", Fanfare, 0.85f},
-    {"fail", Fail, 0.8f},     {"music", Music, 0.7f},
+    {"coin", Coin, 0.8f},    {"coins", Coins, 0.8f},   {"letter", Letter, 0.8f}, {"jump", Jump, 0.8f},
+    {"land", Land, 0.8f},    {"boost", Boost, 0.8f},   {"bump", Bump, 0.8f},     {"crash", Crash, 0.9f},
+    {"smash", Smash, 0.85f}, {"whoosh", Whoosh, 0.7f}, {"click", Click, 0.7f},   {"select", Select, 0.7f},
+    {"error", Error, 0.7f},  {"tick", Tick, 0.7f},     {"go", Go, 0.8f},         {"fanfare", Fanfare, 0.85f},
+    {"fail", Fail, 0.8f},    {"music", Music, 0.7f},
 };
 
 const Recipe* FindRecipe(const std::string& id) {

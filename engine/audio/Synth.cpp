@@ -51,8 +51,7 @@ Synth::Signal Synth::Tone(Wave wave, float hz, float seconds, float amplitude, c
   return Sweep(wave, hz, hz, seconds, amplitude, env);
 }
 
-Synth::Signal Synth::Sweep(Wave wave, float fromHz, float toHz, float seconds, float amplitude,
-                           const Envelope& env) {
+Synth::Signal Synth::Sweep(Wave wave, float fromHz, float toHz, float seconds, float amplitude, const Envelope& env) {
   Signal out(SampleCount(seconds));
   const double dt = 1.0 / kSampleRate;
   const double ratio = fromHz > 0 && toHz > 0 ? static_cast<double>(toHz) / fromHz : 1.0;

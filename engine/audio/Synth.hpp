@@ -33,8 +33,7 @@ class Synth {
   /// One note of `seconds` (release included) at a fixed frequency.
   static Signal Tone(Wave wave, float hz, float seconds, float amplitude, const Envelope& env = {});
   /// A note whose frequency glides exponentially from `fromHz` to `toHz`.
-  static Signal Sweep(Wave wave, float fromHz, float toHz, float seconds, float amplitude,
-                      const Envelope& env = {});
+  static Signal Sweep(Wave wave, float fromHz, float toHz, float seconds, float amplitude, const Envelope& env = {});
   /// Filtered white noise; `brightness` 1 is white, towards 0 darker (a one-pole low-pass).
   /// The same seed gives the same burst, so clips are identical on every run.
   static Signal Noise(float seconds, float amplitude, const Envelope& env = {}, float brightness = 1.0f,

@@ -30,11 +30,10 @@ TEST(ClipLibraryTest, EveryClipIsAudibleUnclippedAndOfItsLength) {
     const char* id;
     double minSeconds, maxSeconds;
   } rows[] = {
-      {"coin", 0.2, 0.6},    {"coins", 0.3, 1.2},  {"letter", 0.2, 0.6}, {"jump", 0.1, 0.4},
-      {"land", 0.05, 0.3},   {"boost", 0.2, 0.6},  {"bump", 0.03, 0.2},  {"crash", 0.4, 1.2},
-      {"smash", 0.15, 0.6},  {"whoosh", 0.3, 1.0}, {"click", 0.01, 0.1}, {"select", 0.1, 0.3},
-      {"error", 0.2, 0.6},   {"tick", 0.02, 0.15}, {"go", 0.2, 0.6},     {"fanfare", 1.0, 2.5},
-      {"fail", 1.0, 2.5},    {"music", 20.0, 30.0},
+      {"coin", 0.2, 0.6},    {"coins", 0.3, 1.2},  {"letter", 0.2, 0.6},  {"jump", 0.1, 0.4},   {"land", 0.05, 0.3},
+      {"boost", 0.2, 0.6},   {"bump", 0.03, 0.2},  {"crash", 0.4, 1.2},   {"smash", 0.15, 0.6}, {"whoosh", 0.3, 1.0},
+      {"click", 0.01, 0.1},  {"select", 0.1, 0.3}, {"error", 0.2, 0.6},   {"tick", 0.02, 0.15}, {"go", 0.2, 0.6},
+      {"fanfare", 1.0, 2.5}, {"fail", 1.0, 2.5},   {"music", 20.0, 30.0},
   };
   ASSERT_EQ(std::size(rows), ClipLibrary::Ids().size()) << "a clip without a row here";
   for (const Row& r : rows) {
