@@ -167,7 +167,7 @@ Signal Music() {
     const std::array<int, 4> bass{ch.root, ch.root + 7, ch.root + 12, ch.root + 7};
     for (int q = 0; q < 4; ++q)
       Synth::MixLooped(
-          s, Synth::Tone(Wave::Triangle, N(static_cast<float>(bass[static_cast<size_t>(q)])), 0.45f, 0.5f, bassEnv),
+          s, Synth::Tone(Wave::Triangle, N(static_cast<float>(bass[static_cast<size_t>(q)])), 0.45f, 0.4f, bassEnv),
           bar + q * kBeat);
     // Chord stabs on every off-beat.
     for (int q = 0; q < 4; ++q)
@@ -213,8 +213,8 @@ Signal Music() {
     const double at = n.bar * kBar + n.beat * kBeat;
     const float len = static_cast<float>(n.beats * kBeat - 0.03);
     const float hz = N(static_cast<float>(n.midi));
-    Synth::MixLooped(s, Synth::Tone(Wave::Square, hz, len, 0.07f, leadEnv), at);
-    Synth::MixLooped(s, Synth::Tone(Wave::Triangle, hz, len, 0.12f, leadEnv), at);
+    Synth::MixLooped(s, Synth::Tone(Wave::Square, hz, len, 0.09f, leadEnv), at);
+    Synth::MixLooped(s, Synth::Tone(Wave::Triangle, hz, len, 0.15f, leadEnv), at);
   }
   return s;
 }

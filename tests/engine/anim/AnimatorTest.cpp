@@ -95,6 +95,22 @@ TEST_F(AnimatorTest, EventsAtTheSameTimeKeepTheirOrderAndEventsPastTheEndFireAtI
   EXPECT_EQ(fired, (std::vector<std::string>{"b@0.5", "a@0.5", "end@1"}));
 }
 
+TEST_F(AnimatorTest, OneHandlerServesEventsByTheirParameter) {
+  auto c = std::make_shared<AnimatorController>();
+  AnimEvent last;
+  last.time = 1.0;
+  last.function = "Callback";
+  last.intParameter = 2;
+  last.stringParameter = "done";
+  c->AddState("upgrade", AnimClip(1.0).Event(0.4, "Callback", 1).Event(last));
+  auto* a = root->AddComponent<Animator>(c);
+  std::vector<std::string> calls;
+  a->SetHandlers(
+      {{"Callback", [&](const AnimEvent& e) { calls.push_back(std::to_string(e.intParameter) + e.stringParameter); }}});
+  a->Advance(2.0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"1", "2done"}));
+}
+
 TEST_F(AnimatorTest, PlayStartsAtANormalizedTimeOrASecondAndSkipsEarlierEvents) {
   auto c = std::make_shared<AnimatorController>();
   c->AddState("idle", AnimClip(1.0, true));
