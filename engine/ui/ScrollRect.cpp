@@ -119,7 +119,8 @@ void ScrollRect::SetNormalizedPosition(float value) {
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
   dragging_ = true;
-  pointerStart_ = PointerInView(e.position);
+  // From where the finger went down, so the content stays under it past the drag threshold.
+  pointerStart_ = PointerInView(e.pressPosition);
   contentStart_ = ContentY();
 }
 

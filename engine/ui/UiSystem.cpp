@@ -6,9 +6,11 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Batch2D.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Mask.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace engine {
 
@@ -122,6 +124,7 @@ Rect CanvasBounds(const RectTransform& rt) {
 UiSystem::UiSystem() : Module(kOrder) { g_current = this; }
 
 UiSystem::~UiSystem() {
+  LeaveRenderer();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -250,13 +253,31 @@ void UiSystem::OnFixedStep() {
 // ---------------------------------------------------------------- drawing (list)
 
 void UiSystem::BuildDrawList(UiDrawList& out) const {
+  // A text laid out late in the walk can grow a font's atlas, which moves the uvs of texts
+  // already collected: collect again then (rare; the atlas only grows).
+  std::vector<std::pair<Font*, uint64_t>> fonts;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    fonts.clear();
+    BuildDrawListOnce(out, fonts);
+    bool stale = false;
+    for (auto& [font, version] : fonts) stale = stale || font->atlasVersion() != version;
+    if (!stale) return;
+  }
+}
+
+void UiSystem::BuildDrawListOnce(UiDrawList& out, std::vector<std::pair<Font*, uint64_t>>& fonts) const {
   out.Clear();
   std::vector<UiVertex> local;
   WalkCanvases(true, [&](Graphic& g, const WalkState& s) {
+    if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return;
+    if (auto* text = dynamic_cast<Text*>(&g)) {
+      Font* f = &text->font();
+      if (std::none_of(fonts.begin(), fonts.end(), [&](const auto& p) { return p.first == f; }))
+        fonts.emplace_back(f, f->atlasVersion());
+    }
     local.clear();
     g.BuildMesh(local);
     if (local.empty()) return;
-    if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return;
     const Mat4& m = g.transform().localToWorld();
     Texture* tex = g.mainTexture();
     const size_t first = out.vertices.size();

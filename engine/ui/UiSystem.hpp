@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Module.hpp"
@@ -10,8 +13,11 @@
 
 namespace engine {
 
+class Batch2D;
 class Canvas;
 class Engine;
+class Font;
+class Renderer;
 class GameObject;
 
 /// A run of interface quads drawn with one texture and one clip rectangle.
@@ -72,12 +78,15 @@ class UiSystem : public Module {
 
   void OnFrameBegin() override;
   void OnFixedStep() override;
+  /// Joins the renderer's overlay pass (once per renderer); the renderer then calls Draw.
+  void OnRender() override;
 
  private:
   void Down(Vec2 p);
   void Move(Vec2 p);
   void Up(Vec2 p);
   PointerEventData Data(Vec2 delta) const;
+  void BuildDrawListOnce(UiDrawList& out, std::vector<std::pair<Font*, uint64_t>>& fonts) const;
 
   bool pressed_ = false;
   bool dragging_ = false;
@@ -89,9 +98,11 @@ class UiSystem : public Module {
   Ref<GameObject> press_;
   Ref<GameObject> hover_;
   Ref<GameObject> drag_;
+  void LeaveRenderer();
   UiDrawList drawList_;
-  struct GlState;
-  GlState* gl_ = nullptr;
+  std::unique_ptr<Batch2D> batch_;
+  Renderer* overlayOwner_ = nullptr;
+  int overlayId_ = 0;
 };
 
 /// Screen-aligned bounds of a RectTransform in canvas units.
