@@ -1,0 +1,7 @@
+#include "framework/ComponentVersion.hpp"
+
+namespace Quib {
+
+void ComponentVersion::OnStart() { SetData(std::vector<std::string>{kVersion}); }
+
+}  // namespace Quib

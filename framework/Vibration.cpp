@@ -1,0 +1,30 @@
+#include "framework/Vibration.hpp"
+
+#include "framework/AudioSwitch.hpp"
+
+namespace Quib {
+
+namespace {
+constexpr const char* kKey = "states.vibration";
+bool loaded = false;
+}  // namespace
+
+Vibration::State Vibration::state = Vibration::State::ENABLE;
+
+Vibration::State Vibration::GetState() {
+  if (!loaded) {
+    state = static_cast<State>(detail::LoadSwitch(kKey));
+    loaded = true;
+  }
+  return state;
+}
+
+void Vibration::Reload() { loaded = false; }
+
+Vibration::State Vibration::ChangeState() {
+  state = GetState() == State::DISABLE ? State::ENABLE : State::DISABLE;
+  detail::StoreSwitch(kKey, static_cast<int>(state));
+  return state;
+}
+
+}  // namespace Quib
