@@ -21,7 +21,7 @@ Color Mul(const Color& a, const Color& b) { return Color(a.r * b.r, a.g * b.g, a
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) {}
+ParticleSystem::ParticleSystem() : random_(NextSeed()) { DefaultParticleMaterial(); }
 
 const std::shared_ptr<Material>& ParticleSystem::DefaultParticleMaterial() {
   static const std::shared_ptr<Material> m = [] {

@@ -9,8 +9,8 @@ namespace engine {
 /// Draws a sprite as a quad in the object's XY plane (facing -z), tinted by `color`, alpha-blended.
 class SpriteRenderer : public Renderable {
  public:
-  SpriteRenderer() = default;
-  explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : sprite_(std::move(sprite)) {}
+  SpriteRenderer() { DefaultSpriteMaterial(); }
+  explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : sprite_(std::move(sprite)) { DefaultSpriteMaterial(); }
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
@@ -23,7 +23,8 @@ class SpriteRenderer : public Renderable {
   Bounds worldBounds() const override;
   void Draw(const DrawContext& ctx) override;
 
-  /// The material sprites draw with unless given another ("Quib/Unlit", transparent, no culling).
+  /// The material sprites draw with unless given another ("Quib/Unlit", transparent, no culling);
+  /// made with the first sprite renderer, so it is among the loaded materials from then on.
   static const std::shared_ptr<Material>& DefaultSpriteMaterial();
 
  protected:

@@ -25,6 +25,7 @@ void TextMesh::SetText(std::string t) {
 }
 void TextMesh::SetFontStyle(FontStyle s) {
   if (s != style_) style_ = s, dirty_ = true;
+  DefaultTextMaterial(style_);
 }
 void TextMesh::SetSize(float s) {
   if (s != size_) size_ = s, dirty_ = true;

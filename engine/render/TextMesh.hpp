@@ -15,8 +15,8 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 /// headless too, so its size can be asked without a window.
 class TextMesh : public Renderable {
  public:
-  TextMesh() = default;
-  explicit TextMesh(std::string text) : text_(std::move(text)) {}
+  TextMesh() { DefaultTextMaterial(style_); }
+  explicit TextMesh(std::string text) : text_(std::move(text)) { DefaultTextMaterial(style_); }
 
   const std::string& text() const { return text_; }
   void SetText(std::string t);

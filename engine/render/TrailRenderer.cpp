@@ -9,7 +9,8 @@
 
 namespace engine {
 
-TrailRenderer::TrailRenderer() = default;
+// The default material is made with the first trail, so pushes over Material::All() reach it.
+TrailRenderer::TrailRenderer() { DefaultTrailMaterial(); }
 
 const std::shared_ptr<Material>& TrailRenderer::DefaultTrailMaterial() {
   static const std::shared_ptr<Material> m = [] {
