@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+// GCC 12 takes free() inside a replaced operator delete for a mismatched pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace bench {
 inline std::atomic<uint64_t> g_allocations{0};
 /// Number of heap allocations since the program started.
