@@ -182,10 +182,18 @@ void Renderer::DrawScene(Camera& camera, const Target& target) {
     float key;
   };
   std::vector<Item> opaque, transparent;
+  const Vec3 f = ctx.cameraForward;
+  const Vec3 absF = glm::abs(f);
   for (Renderable* r : Renderable::Active()) {
     if (!(camera.cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;
     Material* m = r->drawMaterial();
     if (!m) continue;
+    // Only what lies wholly behind the near plane or beyond the far plane is skipped: the world
+    // bend moves things sideways and up, never along the view, so this stays safe with it.
+    const Bounds b = r->worldBounds();
+    const float centre = glm::dot(b.center - ctx.cameraPosition, f);
+    const float reach = glm::dot(b.size * 0.5f, absF);
+    if (centre + reach < camera.nearClip || centre - reach > camera.farClip) continue;
     if (m->transparent()) {
       const Vec3 d = r->transform().position() - ctx.cameraPosition;
       transparent.push_back({r, m, glm::dot(d, d)});

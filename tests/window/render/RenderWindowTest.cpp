@@ -225,6 +225,15 @@ TEST_F(RenderWindowTest, CurvatureOnEveryMaterialMovesAFarObjectSideways) {
   EXPECT_LT(CentroidX(Frame(), Reddish), flat - 40);
 }
 
+TEST_F(RenderWindowTest, RoadReachingBehindTheCameraIsStillDrawn) {
+  AddCamera({0, 2, 0});
+  // Centre 150 units behind the camera, front edge 50 ahead.
+  AddMesh("road", Primitives::Plane(10, 400, 1, 80), Color(1, 0, 0), {0, 0, -150});
+  const Image img = Frame();
+  EXPECT_GT(Count(img, Reddish, 0, img.height / 2), 5000);
+  EXPECT_EQ(Count(img, Reddish, 0, 0, img.width, img.height / 2 - 2), 0) << "a road below the eye stays below the horizon";
+}
+
 TEST_F(RenderWindowTest, FarObjectsFadeIntoFog) {
   AddCamera({0, 1, 0});
   AddMesh("near", Primitives::Box({2, 2, 2}), Color(1, 0, 0), {-2, 1, 10});
