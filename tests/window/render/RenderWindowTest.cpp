@@ -12,6 +12,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/Batch2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshFilter.hpp"
@@ -146,6 +147,7 @@ class RenderWindowTest : public ::testing::Test {
   }
   Image Frame() {
     engine_->Frame(1.0 / 60.0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     return renderer_->ReadFrame();
   }
 
@@ -379,6 +381,37 @@ TEST_F(RenderWindowTest, OverlayDrawsInTheLetterBoxedVirtualScreen) {
   EXPECT_TRUE(green(img.At(vp.x + vp.width / 2 - 5, img.height / 2 + 5)));
   EXPECT_FALSE(green(img.At(vp.x + vp.width / 2 + 5, img.height - 5)));
   EXPECT_FALSE(green(img.At(vp.x + 5, img.height / 2 - 5)));
+}
+
+TEST_F(RenderWindowTest, BatchClipsTintsGreysAndDrawsText) {
+  AddCamera({0, 0, -10});
+  Batch2D batch;
+  Font& font = Font::Get(FontStyle::Bold);
+  TextLayoutOptions o;
+  o.size = 200;
+  const TextLayout text = font.Layout("UI", o);
+  renderer_->AddOverlay([&] {
+    batch.Begin();
+    // Top half: red clipped to its left half.
+    batch.PushClip({0, 960, 540, 960});
+    batch.DrawRect({0, 960, 1080, 960}, Color(1, 0, 0));
+    batch.PopClip();
+    // Bottom-left: a blue square drawn grey.
+    batch.SetShader(Shader::Find("Shaders/M_ImageGray"));
+    batch.DrawRect({0, 0, 300, 300}, Color(0, 0, 1));
+    batch.SetShader(nullptr);
+    // Bottom-right: white text.
+    batch.DrawText(text, font, Color(1, 1, 1), {700, 100});
+    batch.End();
+  });
+  const Image img = Frame();  // 540 x 960: half the virtual size
+  EXPECT_TRUE(Reddish(img.At(100, 200)));
+  EXPECT_FALSE(Reddish(img.At(400, 200))) << "outside the clip";
+  const Color g = img.At(50, img.height - 50);
+  EXPECT_NEAR(g.r, g.b, 1.5f / 255);
+  EXPECT_GT(g.r, 0.05f);
+  EXPECT_GT(Count(img, Whitish, 350, img.height - 250, 540, img.height - 40), 500);
+  EXPECT_EQ(Count(img, Whitish, 0, 0, 340, img.height), 0);
 }
 
 TEST_F(RenderWindowTest, BuiltinShadersCompileAsDesktopAndEsGlsl) {
