@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/Input.hpp"
+#include "engine/platform/Locale.hpp"
 #include "engine/platform/PreferenceStore.hpp"
-#include "engine/platform/Window.hpp"
+#include "engine/platform/WallClock.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace {
 
@@ -20,9 +22,15 @@ struct Options {
   int64_t frames = -1;
   std::optional<uint64_t> seed;
   std::string prefs;
+  double clockOffset = 0;
   std::string input;
-  bool verbose = false;
+  std::string analytics;
+  std::string ads = "fill";
+  std::string lang;
   std::string window = "540x960";
+  std::string screenshot;
+  bool fps = false;
+  bool verbose = false;
 };
 
 bool ParseWindowSize(const std::string& text, int& w, int& h) {
@@ -35,6 +43,11 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "ballrace: %s\n", message.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,61 +57,71 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", opt.frames, "stop after N frames and exit 0")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", opt.seed, "seed of the game's random generator (default: from the clock)");
   cli.add_option("--prefs", opt.prefs, "the save file (default $XDG_DATA_HOME/ballrace/prefs.json)");
+  cli.add_option("--clock-offset", opt.clockOffset, "add S seconds to the wall clock");
   cli.add_option("--input", opt.input, "scripted pointer input file");
+  cli.add_option("--analytics", opt.analytics, "append every analytics event as a JSON line to FILE");
+  cli.add_option("--ads", opt.ads, "the ad stand-in: fill, nofill, noreward or fail");
+  cli.add_option("--lang", opt.lang, "interface language (default: the system's)");
   cli.add_option("--window", opt.window, "window size WxH (default 540x960)");
+  cli.add_option("--screenshot", opt.screenshot, "with --frames, write a PNG of the last frame");
+  cli.add_flag("--fps", opt.fps, "frame-time overlay");
   cli.add_flag("--verbose", opt.verbose, "log state changes and loads");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    int code = cli.exit(e);
-    return code == 0 ? 0 : 2;
+    return cli.exit(e) == 0 ? 0 : 2;
   }
-  int winW = 540, winH = 960;
-  if (!ParseWindowSize(opt.window, winW, winH)) {
-    std::fprintf(stderr, "ballrace: --window wants WxH between 100 and 8192, got '%s'\n", opt.window.c_str());
-    return 2;
-  }
-  engine::Log::SetLevel(opt.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
 
-  uint64_t seed = opt.seed ? *opt.seed
-                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  engine::Engine eng(seed);
-  engine::PreferenceStore prefs(opt.prefs.empty() ? engine::PreferenceStore::DefaultPath() : opt.prefs);
-  engine::Input* input = engine::Input::Install(eng);
+  engine::RuntimeOptions ro;
+  ro.headless = opt.headless;
+  if (!ParseWindowSize(opt.window, ro.windowWidth, ro.windowHeight))
+    return Fail("--window wants WxH between 100 and 8192, got '" + opt.window + "'");
+  auto ads = engine::ParseAdMode(opt.ads);
+  if (!ads) return Fail("--ads wants fill, nofill, noreward or fail, got '" + opt.ads + "'");
+  ro.adMode = *ads;
+  if (!opt.lang.empty() && !engine::Locale::SetOverride(opt.lang))
+    return Fail("--lang wants a two-letter language code, got '" + opt.lang + "'");
+  if (!opt.screenshot.empty() && (opt.headless || opt.frames < 0))
+    return Fail("--screenshot needs a window and --frames N");
+  engine::Log::SetLevel(opt.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+  engine::WallClock::SetOffset(static_cast<int64_t>(opt.clockOffset));
+  ro.seed = opt.seed ? *opt.seed
+                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  ro.prefsPath = opt.prefs.empty() ? engine::PreferenceStore::DefaultPath() : opt.prefs;
+  ro.analyticsPath = opt.analytics;
+  ro.sound = true;
+
+  std::vector<engine::ScriptedPointerEvent> script;
   if (!opt.input.empty()) {
     try {
-      input->AddScripted(engine::LoadInputScript(opt.input));
+      script = engine::LoadInputScript(opt.input);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "ballrace: %s\n", e.what());
-      return 2;
+      return Fail(e.what());
     }
   }
 
-  std::unique_ptr<engine::Window> window;
-  if (!opt.headless) {
-    try {
-      window = std::make_unique<engine::Window>(winW, winH, "Ball Race");
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "ballrace: cannot open a window (%s); try --headless\n", e.what());
-      return 1;
-    }
+  std::unique_ptr<engine::Runtime> rt;
+  try {
+    rt = std::make_unique<engine::Runtime>(ro);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ballrace: cannot start (%s); try --headless\n", e.what());
+    return 1;
   }
+  engine::Input::Get().AddScripted(script);
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (int64_t frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-    double dt = 1.0 / 60.0;
-    if (window) {
-      window->PollEvents(input);
-      if (window->quitRequested()) break;
-      auto now = Clock::now();
-      dt = std::chrono::duration<double>(now - last).count();
-      last = now;
-    }
-    eng.Frame(dt);
-    if (window) window->Swap();
-    if (eng.quitRequested()) break;
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (!rt->Step(dt)) break;
   }
-  prefs.Save();
+  if (!opt.screenshot.empty() && !engine::Renderer::Get().SaveScreenshot(opt.screenshot)) {
+    std::fprintf(stderr, "ballrace: could not write the screenshot %s\n", opt.screenshot.c_str());
+    rt->prefs().Save();
+    return 1;
+  }
+  rt->prefs().Save();
   return 0;
 }
