@@ -87,6 +87,7 @@ class UiSystem : public Module {
   void Up(Vec2 p);
   PointerEventData Data(Vec2 delta) const;
   void BuildDrawListOnce(UiDrawList& out, std::vector<std::pair<Font*, uint64_t>>& fonts) const;
+  void LeaveRenderer();
 
   bool pressed_ = false;
   bool dragging_ = false;
@@ -98,7 +99,6 @@ class UiSystem : public Module {
   Ref<GameObject> press_;
   Ref<GameObject> hover_;
   Ref<GameObject> drag_;
-  void LeaveRenderer();
   UiDrawList drawList_;
   std::unique_ptr<Batch2D> batch_;
   Renderer* overlayOwner_ = nullptr;
