@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed, so cameras outliving it at exit can still unlist themselves.
 std::vector<Camera*>& List() {
-  static std::vector<Camera*> list;
-  return list;
+  static auto* list = new std::vector<Camera*>();
+  return *list;
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: materials held by other statics unregister during exit, in any order.
 std::vector<Material*>& Registry() {
-  static std::vector<Material*> all;
-  return all;
+  static auto* all = new std::vector<Material*>();
+  return *all;
 }
 
 template <class T>

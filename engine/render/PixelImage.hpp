@@ -8,7 +8,7 @@
 namespace engine {
 
 /// RGBA8 pixels with the top row first, as image files store them.
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;
@@ -17,9 +17,9 @@ struct Image {
   /// Writes a PNG (RGB, alpha dropped); false on failure.
   bool WritePng(const std::string& path) const;
   /// Reads a PNG or other stb-readable file; empty image on failure.
-  static Image ReadFile(const std::string& path);
+  static PixelImage ReadFile(const std::string& path);
   /// From GL's bottom-row-first order.
-  static Image FromBottomUp(int width, int height, const std::vector<uint8_t>& rgba);
+  static PixelImage FromBottomUp(int width, int height, const std::vector<uint8_t>& rgba);
 };
 
 }  // namespace engine

@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed, so components outliving it at exit can still unlist themselves.
 std::vector<Renderable*>& ActiveList() {
-  static std::vector<Renderable*> list;
-  return list;
+  static auto* list = new std::vector<Renderable*>();
+  return *list;
 }
 
 }  // namespace

@@ -219,13 +219,13 @@ void Renderer::DrawScene(Camera& camera, const Target& target) {
   glDisable(GL_BLEND);
 }
 
-Image Renderer::ReadFrame() {
-  if (!screen_ || framesDrawn_ == 0 || !GlContext::Available()) return Image{};
-  return Image::FromBottomUp(screen_->width(), screen_->height(), screen_->ReadPixels());
+PixelImage Renderer::ReadFrame() {
+  if (!screen_ || framesDrawn_ == 0 || !GlContext::Available()) return PixelImage{};
+  return PixelImage::FromBottomUp(screen_->width(), screen_->height(), screen_->ReadPixels());
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-  const Image img = ReadFrame();
+  const PixelImage img = ReadFrame();
   return img.width > 0 && img.WritePng(path);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Module.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/PixelImage.hpp"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ class Renderer : public Module {
   bool present = true;
 
   /// The last drawn frame (window size, top row first); empty before the first frame.
-  Image ReadFrame();
+  PixelImage ReadFrame();
   /// Writes the last drawn frame as a PNG; false when there is none or writing failed.
   bool SaveScreenshot(const std::string& path);
   /// Frames drawn so far.

@@ -41,7 +41,7 @@ bool Bluish(const Color& c) { return c.b > 0.3f && c.b > 2 * c.r && c.b > 2 * c.
 bool Whitish(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
 
 // Pixels of `img` within [x0, x1) x [y0, y1) (top-left origin) for which `pred` holds.
-int Count(const Image& img, const std::function<bool(const Color&)>& pred, int x0 = 0, int y0 = 0, int x1 = -1,
+int Count(const PixelImage& img, const std::function<bool(const Color&)>& pred, int x0 = 0, int y0 = 0, int x1 = -1,
           int y1 = -1) {
   if (x1 < 0) x1 = img.width;
   if (y1 < 0) y1 = img.height;
@@ -52,7 +52,7 @@ int Count(const Image& img, const std::function<bool(const Color&)>& pred, int x
 }
 
 // Mean x of the pixels for which `pred` holds, or -1.
-float CentroidX(const Image& img, const std::function<bool(const Color&)>& pred) {
+float CentroidX(const PixelImage& img, const std::function<bool(const Color&)>& pred) {
   double sum = 0;
   int n = 0;
   for (int y = 0; y < img.height; ++y)
@@ -145,7 +145,7 @@ class RenderWindowTest : public ::testing::Test {
     mat->SetColor(color);
     return go->AddComponent<MeshRenderer>(mat);
   }
-  Image Frame() {
+  PixelImage Frame() {
     engine_->Frame(1.0 / 60.0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     return renderer_->ReadFrame();
@@ -164,7 +164,7 @@ TEST_F(RenderWindowTest, SceneShowsLitBoxLeftSphereRightAndText) {
   label->transform().SetLocalPosition({0, 4, 0});
   label->AddComponent<TextMesh>("HELLO")->SetSize(1.5f);
 
-  Image img = Frame();
+  PixelImage img = Frame();
   ASSERT_EQ(img.width, 540);
   ASSERT_EQ(img.height, 960);
   const int half = img.width / 2;
@@ -181,7 +181,7 @@ TEST_F(RenderWindowTest, SceneShowsLitBoxLeftSphereRightAndText) {
 
   const std::string path = ::testing::TempDir() + "render_scene.png";
   ASSERT_TRUE(renderer_->SaveScreenshot(path));
-  const Image file = Image::ReadFile(path);
+  const PixelImage file = PixelImage::ReadFile(path);
   ASSERT_EQ(file.width, img.width);
   ASSERT_EQ(file.height, img.height);
   EXPECT_TRUE(Reddish(file.At(img.width / 8, img.height / 2)));
@@ -193,7 +193,7 @@ TEST_F(RenderWindowTest, GrayscaleAtFullIntensityGivesEqualChannelsAndOffLeavesC
   AddMesh("sphere", Primitives::Sphere(1.5f), Color(0, 0.3f, 1), {1.5f, 0, 0});
   auto* gray = cam->gameObject().AddComponent<GrayscaleEffect>();
 
-  Image img = Frame();
+  PixelImage img = Frame();
   int unequal = 0;
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
@@ -231,7 +231,7 @@ TEST_F(RenderWindowTest, RoadReachingBehindTheCameraIsStillDrawn) {
   AddCamera({0, 2, 0});
   // Centre 150 units behind the camera, front edge 50 ahead.
   AddMesh("road", Primitives::Plane(10, 400, 1, 80), Color(1, 0, 0), {0, 0, -150});
-  const Image img = Frame();
+  const PixelImage img = Frame();
   EXPECT_GT(Count(img, Reddish, 0, img.height / 2), 5000);
   EXPECT_EQ(Count(img, Reddish, 0, 0, img.width, img.height / 2 - 2), 0) << "a road below the eye stays below the horizon";
 }
@@ -245,7 +245,7 @@ TEST_F(RenderWindowTest, FarObjectsFadeIntoFog) {
   rs.fogColor = Color(0, 1, 0);
   rs.fogStart = 20;
   rs.fogEnd = 150;
-  const Image img = Frame();
+  const PixelImage img = Frame();
   EXPECT_GT(Count(img, Reddish, 0, 0, img.width / 2), 1000);
   EXPECT_EQ(Count(img, Reddish, img.width / 2, 0), 0);
   EXPECT_GT(Count(img, [](const Color& c) { return c.g > 0.9f && c.r < 0.1f; }, img.width / 2, 0), 50);
@@ -258,7 +258,7 @@ TEST_F(RenderWindowTest, VertexColoursChangedAtRunTimeShow) {
   own->SetColor(Color(1, 0, 0));
   EXPECT_GT(Count(Frame(), Reddish), 5000);
   own->SetColor(Color(0, 0, 1));
-  const Image img = Frame();
+  const PixelImage img = Frame();
   EXPECT_EQ(Count(img, Reddish), 0);
   EXPECT_GT(Count(img, Bluish), 5000);
 }
@@ -268,7 +268,7 @@ TEST_F(RenderWindowTest, BlurSoftensAnEdgeAndBloomSpreadsLight) {
   cam->backgroundColor = Color(0, 0, 0);
   AddMesh("white", Primitives::Box({2, 2, 0.1f}), Color(1, 1, 1), {0, 0, 0})->material()->SetShader(
       Shader::Find("Quib/Unlit"));
-  const Image sharp = Frame();
+  const PixelImage sharp = Frame();
   auto grey = [](const Color& c) { return c.r > 0.1f && c.r < 0.9f; };
   const int sharpGrey = Count(sharp, grey);
 
@@ -277,7 +277,7 @@ TEST_F(RenderWindowTest, BlurSoftensAnEdgeAndBloomSpreadsLight) {
   blur->SetEnabled(false);
 
   cam->gameObject().AddComponent<BloomEffect>();
-  const Image bloomed = Frame();
+  const PixelImage bloomed = Frame();
   auto lit = [](const Color& c) { return c.r > 0.05f; };
   EXPECT_GT(Count(bloomed, lit), Count(sharp, lit) + 500);
 }
@@ -342,7 +342,7 @@ TEST_F(RenderWindowTest, TargetCameraCullingMaskAndDepthOrder) {
   target->backgroundColor = Color(0, 0, 0);
   target->targetTexture = RenderTexture::Create(64, 64);
 
-  const Image img = Frame();
+  const PixelImage img = Frame();
   EXPECT_EQ(Count(img, Bluish), 0) << "layer 5 is not in the main camera's mask";
   std::vector<uint8_t> px = target->targetTexture->ReadPixels();
   ASSERT_EQ(px.size(), 64u * 64u * 4u);
@@ -370,7 +370,7 @@ TEST_F(RenderWindowTest, OverlayDrawsInTheLetterBoxedVirtualScreen) {
     batch.DrawRect({0, 0, 540, 960}, Color(0, 1, 0));  // bottom-left quarter of the virtual screen
     batch.End();
   });
-  const Image img = Frame();
+  const PixelImage img = Frame();
   const PixelRect vp = window_->viewport();
   ASSERT_GT(vp.x, 0);
   auto green = [](const Color& c) { return c.g > 0.9f && c.r < 0.1f && c.b < 0.1f; };
@@ -404,7 +404,7 @@ TEST_F(RenderWindowTest, BatchClipsTintsGreysAndDrawsText) {
     batch.DrawText(text, font, Color(1, 1, 1), {700, 100});
     batch.End();
   });
-  const Image img = Frame();  // 540 x 960: half the virtual size
+  const PixelImage img = Frame();  // 540 x 960: half the virtual size
   EXPECT_TRUE(Reddish(img.At(100, 200)));
   EXPECT_FALSE(Reddish(img.At(400, 200))) << "outside the clip";
   const Color g = img.At(50, img.height - 50);

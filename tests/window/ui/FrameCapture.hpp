@@ -1,6 +1,6 @@
 #pragma once
 // Reads back the finished frame from inside the renderer's overlay pass. Kept apart from the
-// interface headers: the renderer's header brings its own pixel type named Image.
+// interface headers, so the test needs only the renderer's install and overlay hook.
 #include <cstdint>
 #include <vector>
 
