@@ -570,6 +570,8 @@ void BulletWorld::ApplyProps(Rigidbody& rb) {
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body->setGravity(btVector3(0, 0, 0));
   }
+  // No gyroscopic term: it would turn a frozen rotation axis by rounding noise.
+  body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   body->setFriction(rb.friction_);
   body->setRestitution(rb.bounce_);
   // Continuous collision: a body that moves more than half its smallest radius in a step is
@@ -795,6 +797,7 @@ void BulletWorld::WriteBack() {
   for (Rigidbody* rb : bodies_) {
     detail::BodyProxy& p = *rb->proxy_;
     if (!p.inWorld || !p.dynamic) continue;
+    ZeroFrozen(*rb);
     const btTransform& tr = p.body->getWorldTransform();
     const Vec3 pos = ToVec3(tr.getOrigin());
     const Quat rot = ToQuat(tr.getRotation());
