@@ -4,11 +4,9 @@
 
 #include "engine/render/Font.hpp"
 #include "engine/render/Renderable.hpp"
+#include "engine/render/TextAnchor.hpp"
 
 namespace engine {
-
-/// Where the object's origin lies on the text block.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 /// Text in the world: glyph quads in the object's XY plane (readable from a camera looking along
 /// +z), alpha-blended, tinted by `color` (rich-text colour runs replace it). The layout is made
