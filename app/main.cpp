@@ -13,6 +13,7 @@
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/platform/WallClock.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/runtime/FpsOverlay.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace {
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Input::Get().AddScripted(script);
+  std::unique_ptr<engine::FpsOverlay> fps;
+  if (opt.fps && rt->window()) fps = std::make_unique<engine::FpsOverlay>(rt->engine());
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
     rt->prefs().Save();
     return 1;
   }
+  fps.reset();
   rt->prefs().Save();
   return 0;
 }

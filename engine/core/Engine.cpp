@@ -53,6 +53,8 @@ void Engine::AddModuleImpl(std::unique_ptr<Module> m) {
 }
 
 void Engine::Frame(double dt) {
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
   inFrame_ = true;
   dt = std::clamp(dt, 0.0, 0.25);
   time_.unscaledDeltaTime = dt;
@@ -95,8 +97,11 @@ void Engine::Frame(double dt) {
     pendingScene_ = -1;
     DoLoadScene(index);
   }
+  const auto simulated = Clock::now();
   for (auto& m : modules_) m->OnRender();
   inFrame_ = false;
+  timings_.simulate = std::chrono::duration<double>(simulated - started).count();
+  timings_.render = std::chrono::duration<double>(Clock::now() - simulated).count();
 }
 
 void Engine::RegisterScene(int index, std::string name, SceneBuilder build) {

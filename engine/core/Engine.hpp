@@ -54,6 +54,13 @@ class Engine {
   bool LoadScene(int index);
   int sceneIndex() const { return sceneIndex_; }
 
+  /// Wall time the last frame spent before drawing (simulation) and drawing, in seconds.
+  struct FrameTimings {
+    double simulate = 0;
+    double render = 0;
+  };
+  const FrameTimings& lastFrameTimings() const { return timings_; }
+
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -73,6 +80,7 @@ class Engine {
   std::vector<SceneEntry> scenes_;
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
+  FrameTimings timings_;
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
   bool quit_ = false;
