@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/GlContext.hpp"
@@ -137,10 +138,11 @@ bool Material::Apply(int pass, int firstUnit) {
   else glDisable(GL_CULL_FACE);
 
   // Every uniform the program uses gets a value: the material's, or zero. Engine uniforms
-  // (prefixed "u") are the renderer's business.
+  // ("u" and a capital: uModel, uFog, ...) are the renderer's business.
   int unit = firstUnit;
   for (const Shader::UniformInfo& u : shader_->ActiveUniforms()) {
-    if (u.name.empty() || u.name[0] == 'u' || u.location < 0) continue;
+    const bool engineUniform = u.name.size() > 1 && u.name[0] == 'u' && std::isupper(static_cast<unsigned char>(u.name[1]));
+    if (u.name.empty() || engineUniform || u.location < 0) continue;
     switch (u.type) {
       case GL_FLOAT:
         glUniform1f(u.location, GetFloat(u.name));
