@@ -2,18 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextAnchor.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RichText.hpp"
 
 namespace engine {
-
-/// Where a text sits in its rectangle.
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
-};
 
 /// A text in DejaVu Sans laid out in the rectangle: size in canvas pixels, 9-way alignment,
 /// wrapping at the rectangle's width, optional best fit, and `<color=#RRGGBB>` runs
