@@ -67,12 +67,27 @@ bool ResizesInPlace(const Collider& c) {
 
 // ------------------------------------------------------------------ world
 
+void detail::DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+  m_predictiveManifolds.resize(0);
+  if (m_nonStaticRigidBodies.size() > 0)
+    createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+}
+
 BulletWorld::BulletWorld() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  // Balls on slabs and in box triggers are most of the pairs: the exact sphere-box test is
+  // far cheaper than the general convex one Bullet picks by default.
+  boxSphere_.m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // Pairs of moved objects are found in one tree-against-tree pass per step rather than one
+  // tree search per moved object.
+  broadphase_->m_deferedcollide = true;
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+  world_ = std::make_unique<detail::DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
   world_->setGravity(ToBt(gravity_));
   world_->getPairCache()->setOverlapFilterCallback(&filter_);

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to engine/physics: the Bullet side of the physics world. Game code uses
 // PhysicsWorld, Rigidbody and the colliders; nothing outside this folder includes Bullet.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -22,6 +23,16 @@ inline Vec3 ToVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat ToQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 
 namespace detail {
+
+/// Bullet's world with one change: the list of predictive contacts (the sweeps of fast bodies)
+/// keeps its storage from step to step instead of freeing it, so a step allocates nothing.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar timeStep) override;
+};
 
 /// Bullet state of a collider in the world.
 struct ColliderProxy {
@@ -141,9 +152,11 @@ class BulletWorld {
   btCollisionObject queryObject_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+  btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<detail::DynamicsWorld> world_;
 
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;

@@ -141,18 +141,45 @@ TEST_F(ContactTest, ChildColliderMessagesReachItsObjectAndTheBodyObject) {
   Plane();
   GameObject* racer = s.Object("racer", {0, 1, 0});
   auto* rb = racer->AddComponent<Rigidbody>();
+  rb->SetConstraints(RigidbodyConstraints::kFreezeRotation);
   s.Listen(*racer);
-  GameObject* shell = s.Object("shell", {0, 1, 0}, &racer->transform());
-  shell->AddComponent<SphereCollider>();
-  s.Listen(*shell);
+  for (float x : {-1.0f, 1.0f}) {
+    GameObject* wheel = s.Object(x < 0 ? "left" : "right", {x, 1, 0}, &racer->transform());
+    wheel->AddComponent<SphereCollider>();
+    s.Listen(*wheel);
+  }
   s.Step(60);
   Lines lines = s.Take();
-  EXPECT_EQ(Lines({"plane CollisionEnter shell", "shell CollisionEnter plane", "racer CollisionEnter plane"}), lines);
+  EXPECT_EQ(Lines({"plane CollisionEnter left", "left CollisionEnter plane", "racer CollisionEnter plane",
+                   "plane CollisionEnter right", "right CollisionEnter plane", "racer CollisionEnter plane"}),
+            lines);
   auto* planeLog = s.engine.scene().Find("plane")->GetComponent<ContactLog>();
   EXPECT_EQ(rb, planeLog->lastEnter.rigidbody);
-  EXPECT_EQ("shell", planeLog->lastEnter.gameObject->name());
-  // The body carries the shell: it rests on the plane.
+  EXPECT_EQ("right", planeLog->lastEnter.gameObject->name());
+  // The body carries both wheels: it rests level on the plane.
   EXPECT_NEAR(0.5f, racer->transform().position().y, 0.05f);
+}
+
+// A bot's look-ahead box: a trigger on the moving body that grows each frame until it reaches
+// an obstacle's trigger; the bot object hears it too.
+TEST_F(ContactTest, GrowingTriggerOnABodyMeetsAStaticTrigger) {
+  s.Box("obstacle", {0, 0, 8}, {1, 1, 1}, true);
+  Rigidbody* bot = s.Ball("bot", {0, 0, 0}, false);
+  BoxCollider* vision = s.Box("vision", {0, 0, 0}, {1, 1, 1}, true, &bot->transform());
+  bot->SetVelocity({0, 0, 1});
+  float depth = 1;
+  int frames = 0;
+  while (s.log.empty() && frames < 120) {
+    depth += 0.1f;
+    vision->SetSize({1, 1, depth});
+    vision->SetCenter({0, 0, depth / 2});
+    s.Step();
+    ++frames;
+  }
+  Lines lines = s.Take();
+  EXPECT_EQ(Lines({"obstacle TriggerEnter vision", "vision TriggerEnter obstacle", "bot TriggerEnter obstacle"}), lines);
+  // It reached when bot z + depth passed the obstacle's near face at 7.5.
+  EXPECT_NEAR(7.5f, bot->transform().position().z + depth, 0.15f);
 }
 
 // A collider switched off, or whose object goes inactive, ends its contacts silently; back on,
@@ -237,22 +264,29 @@ TEST_F(ContactTest, HandlerMayDisableMoveAndResizeWhatItTouches) {
   EXPECT_LT(second->transform().position().y, -1.0f);
 }
 
-TEST_F(ContactTest, MovingColliderWithoutBodyPushesABall) {
-  Plane();
-  BoxCollider* wall = s.Box("wall", {0, 0.5f, -2}, {4, 1, 0.5f});
-  Rigidbody* ball = s.Ball("ball", {0, 0.5f, 0});
-  s.Step(10);
-  s.Take();
-  for (int i = 0; i < 60; ++i) {
-    Vec3 p = wall->transform().position();
-    wall->transform().SetPosition(p + Vec3(0, 0, 4.0f / 60));  // 4 units/s
-    s.Step();
+// Tweened blocks and doors: a collider without a body, moved by code through its own
+// transform or a parent's.
+TEST(MovingCollider, WithoutBodyPushesABall) {
+  for (bool throughParent : {false, true}) {
+    SCOPED_TRACE(throughParent ? "parent moved" : "own transform moved");
+    PhysicsScene s;
+    s.Box("plane", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* piece = s.Object("piece", {0, 0.5f, -2});
+    BoxCollider* wall = s.Box("wall", {0, 0.5f, -2}, {4, 1, 0.5f}, false, &piece->transform());
+    Transform& moved = throughParent ? piece->transform() : wall->transform();
+    Rigidbody* ball = s.Ball("ball", {0, 0.5f, 0});
+    s.Step(10);
+    s.Take();
+    for (int i = 0; i < 60; ++i) {
+      moved.SetPosition(moved.position() + Vec3(0, 0, 4.0f / 60));  // 4 units/s
+      s.Step();
+    }
+    Lines lines = s.Take();
+    EXPECT_EQ(1, Count(lines, "ball CollisionEnter wall"));
+    const float wallFront = wall->transform().position().z + 0.25f;
+    EXPECT_GT(ball->transform().position().z, wallFront + 0.4f);
+    EXPECT_GT(ball->velocity().z, 2.0f);  // pushed with the wall's speed, not just shoved out
   }
-  Lines lines = s.Take();
-  EXPECT_EQ(1, Count(lines, "ball CollisionEnter wall"));
-  const float wallFront = wall->transform().position().z + 0.25f;
-  EXPECT_GT(ball->transform().position().z, wallFront + 0.4f);
-  EXPECT_GT(ball->velocity().z, 2.0f);  // pushed with the wall's speed, not just shoved out
 }
 
 TEST_F(ContactTest, KinematicBodyFollowsItsTransformAndPushes) {
