@@ -138,12 +138,14 @@ class Node : public Tweener {
   virtual void OnDeactivated();
 
  protected:
-  void Awake() override;
+  // The engine hooks are taken: game nodes override OnStart, OnActivated, OnDeactivated and
+  // OnRelease instead (an OnDestroy of their own would cut OnRelease off).
+  void Awake() final;
   /// First frame: Create(true) when created or autocreate, else Destroy(false).
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnEnable() final;
+  void OnDisable() final;
+  void OnDestroy() final;
 };
 
 /// A node that moves itself to the scene root when created, so sounds keep playing when the

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Text : public Node {
   /// (when there are ten) and text coming from a value is never read again.
   void SetData(const std::vector<std::string>& parameters);
   void SetData(const std::vector<int>& parameters);
+  // Braced lists: SetData({3, 10}), SetData({"a", "b"}).
+  void SetData(std::initializer_list<std::string> parameters) { SetData(std::vector<std::string>(parameters)); }
+  void SetData(std::initializer_list<int> parameters) { SetData(std::vector<int>(parameters)); }
 
   /// The template filled in, as SetData shows it.
   static std::string Fill(const std::string& templ, const std::vector<std::string>& values);

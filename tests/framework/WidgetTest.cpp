@@ -229,8 +229,10 @@ TEST_F(WidgetTest, TextNodesShowOnBothTextKinds) {
   auto* node = go->AddComponent<Entities::Text>();
   node->SetText("level ^1");
   EXPECT_EQ(text->text, "level ^1");
-  node->SetData(std::vector<int>{12});
+  node->SetData({12});
   EXPECT_EQ(text->text, "level 12");
+  node->SetData({"twelve"});
+  EXPECT_EQ(text->text, "level twelve");
   EXPECT_EQ(node->parameter, "level ^1");
 }
 
