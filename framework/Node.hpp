@@ -148,8 +148,8 @@ class Node : public Tweener {
   void OnDestroy() final;
 };
 
-/// A node that moves itself to the scene root when created, so sounds keep playing when the
-/// object that held them is moved or deactivated.
+/// A node that moves itself to the scene root when created, so it no longer follows (or is
+/// switched off with) the object it was placed under.
 class AudioNode : public Node {
  public:
   void OnStart() override;
