@@ -23,7 +23,7 @@ void Base::InitComponents() {
   components.canvasRenderer = go.GetComponent<engine::CanvasGroup>();
   components.trailRenderer = go.GetComponent<engine::TrailRenderer>();
   components.text = go.GetComponent<engine::Text>();
-  components.textMesh = detail::FindTextMesh(go);
+  components.textMesh = go.GetComponent<engine::TextMesh>();
   components.rigidBody = go.GetComponent<engine::Rigidbody>();
   components.rigidBody2d = nullptr;
   components.renderer = go.GetComponent<engine::Renderable>();

@@ -52,7 +52,7 @@ void SetColor(Node*, engine::Text* component, const engine::Color& color) {
 }
 
 void SetColor(Node*, engine::TextMesh* component, const engine::Color& color) {
-  detail::SetTextMeshColor(component, color);
+  if (component) component->color = color;
 }
 
 engine::Color GetColor(const Node* node) {
@@ -83,9 +83,7 @@ float GetFade(const Node*, const engine::Image* component) { return component ? 
 float GetFade(const Node*, const engine::MeshRenderer* component) { return component ? MaterialAlpha(component) : 0.0f; }
 float GetFade(const Node*, const engine::CanvasGroup* component) { return component ? component->alpha : 0.0f; }
 float GetFade(const Node*, const engine::Text* component) { return component ? component->color.a : 0.0f; }
-float GetFade(const Node*, const engine::TextMesh* component) {
-  return component ? detail::GetTextMeshColor(component).a : 0.0f;
-}
+float GetFade(const Node*, const engine::TextMesh* component) { return component ? component->color.a : 0.0f; }
 
 void SetFade(Node* node, double fade) {
   if (!node) return;
@@ -120,7 +118,7 @@ void SetFade(Node*, engine::Text* component, double fade) {
 }
 
 void SetFade(Node*, engine::TextMesh* component, double fade) {
-  if (component) detail::SetTextMeshColor(component, WithAlpha(detail::GetTextMeshColor(component), fade));
+  if (component) component->color = WithAlpha(component->color, fade);
 }
 
 }  // namespace Quib

@@ -9,7 +9,7 @@ namespace Quib::Entities {
 void Text::SetValue(const std::string& value) {
   const Components& c = GetComponents();
   if (c.text) c.text->text = value;
-  if (c.textMesh) detail::SetTextMeshText(c.textMesh, value);
+  if (c.textMesh) c.textMesh->SetText(value);
 }
 
 void Text::SetText(const std::string& text) {

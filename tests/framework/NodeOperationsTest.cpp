@@ -3,6 +3,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -124,6 +125,16 @@ TEST_F(NodeOperationsTest, SetColorTouchesEveryColouredComponentButNotTheGroup) 
   EXPECT_EQ(image->color, engine::Color(0, 1, 0, 0.5f));
   EXPECT_EQ(text->color, engine::Color(0, 1, 0, 0.5f));
   EXPECT_FLOAT_EQ(group->alpha, 0.7f);
+}
+
+TEST_F(NodeOperationsTest, ThreeDimensionalTextTakesColourAndFade) {
+  auto* go = engine::GameObject::Create("label");
+  auto* text = go->AddComponent<engine::TextMesh>();
+  Node* n = go->AddComponent<Node>();
+  SetColor(n, 1, 0, 0, 1);
+  SetFade(n, 0.25);
+  EXPECT_EQ(text->color, engine::Color(1, 0, 0, 0.25f));
+  EXPECT_FLOAT_EQ(GetFade(n), 0.25f);
 }
 
 TEST_F(NodeOperationsTest, VelocityAxisSettersKeepTheOtherComponents) {

@@ -1,5 +1,6 @@
 #include "FrameworkFixture.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/render/TextMesh.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
