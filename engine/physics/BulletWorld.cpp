@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -229,6 +230,7 @@ void BulletWorld::Attach(Collider& c, Rigidbody* owner) {
   detail::ColliderProxy& p = *c.proxy_;
   p.trigger = c.isTrigger_;
   p.layer = c.gameObject().layer();
+  p.parent = c.transform().parent();
   p.version = 0;
   p.mover = false;
   if (owner) {
@@ -245,15 +247,14 @@ void BulletWorld::Detach(Collider& c) {
     m.erase(std::remove(m.begin(), m.end(), &c), m.end());
     auto& s = owner->proxy_->solids;
     if (std::find(s.begin(), s.end(), &c) != s.end()) {
-      // The compound still points at this shape: rebuild before anything reads it.
+      // The body's shape holds this collider's: the body leaves the world until it is rebuilt.
       s.erase(std::remove(s.begin(), s.end(), &c), s.end());
+      detail::BodyProxy& bp = *owner->proxy_;
+      if (bp.inWorld) world_->removeRigidBody(bp.body.get());
+      bp.inWorld = false;
+      bp.body->setCollisionShape(&emptyShape_);
+      bp.compound.reset();
       owner->Touch(Rigidbody::kRebuild);
-      if (owner->proxy_->inWorld && !owner->proxy_->compound) {
-        world_->removeRigidBody(owner->proxy_->body.get());
-        owner->proxy_->inWorld = false;
-      } else if (owner->proxy_->compound) {
-        owner->proxy_->compound->removeChildShape(p.shape);
-      }
     }
   }
   c.owner_ = nullptr;
@@ -325,6 +326,17 @@ void BulletWorld::RemoveBody(Rigidbody& rb) {
   rb.slot_ = -1;
   rb.proxy_.reset();
   rb.leaving_ = false;
+}
+
+void BulletWorld::AdoptScene(const Scene& scene) {
+  std::vector<Rigidbody*> bodies;
+  std::vector<Collider*> colliders;
+  scene.FindObjectsOfType<Rigidbody>(bodies);
+  scene.FindObjectsOfType<Collider>(colliders);
+  for (Rigidbody* rb : bodies)
+    if (rb->isActiveAndEnabled()) AddBody(*rb);
+  for (Collider* c : colliders)
+    if (c->isActiveAndEnabled()) AddCollider(*c);
 }
 
 void BulletWorld::Refresh(Rigidbody& rb) {
@@ -629,9 +641,9 @@ void BulletWorld::ZeroFrozen(Rigidbody& rb) {
 
 void BulletWorld::UpdateCollider(Collider& c, bool step) {
   detail::ColliderProxy& p = *c.proxy_;
-  // A new role (trigger or solid) means a different place in Bullet: start afresh.
-  if (c.isTrigger_ != p.trigger) {
-    Rigidbody* owner = c.owner_;
+  // A new role (trigger or solid) or a new parent, which may bring another body: start afresh.
+  if (c.isTrigger_ != p.trigger || c.transform().parent() != p.parent) {
+    Rigidbody* owner = c.transform().parent() != p.parent ? ResolveOwner(c) : c.owner_;
     Detach(c);
     Attach(c, owner);
     c.dirty_ |= Collider::kShapeDirty;

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Scene;
+
 inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 ToVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -49,6 +51,7 @@ struct ColliderProxy {
   Vec3 builtScale{0, 0, 0};  // object scale the shape was sized for
   uint64_t version = 0;      // transform version last brought into Bullet
   int layer = -1;            // layer as filtered
+  const Transform* parent = nullptr;  // parent when the owner was chosen
   int childIndex = -1;       // place in the body's compound shape
   int stillSteps = 0;        // movers: steps since code last moved it
   bool trigger = false;      // role as built
@@ -90,6 +93,8 @@ class BulletWorld {
   void RemoveBody(Rigidbody& rb);
   /// Applies a body's pending settings now (its setters call this).
   void Refresh(Rigidbody& rb);
+  /// Lists the enabled bodies and colliders of a scene built before the world existed.
+  void AdoptScene(const Scene& scene);
 
   /// Brings changes made by code into Bullet; `step` also does the once-per-step work.
   void Sync(bool step);

@@ -22,7 +22,11 @@ PhysicsWorld::~PhysicsWorld() {
   if (g_current == this) g_current = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Install(Engine& engine) { return *engine.AddModule(std::make_unique<PhysicsWorld>()); }
+PhysicsWorld& PhysicsWorld::Install(Engine& engine) {
+  PhysicsWorld& world = *engine.AddModule(std::make_unique<PhysicsWorld>());
+  world.bullet_->AdoptScene(engine.scene());  // what was built before the world existed
+  return world;
+}
 
 PhysicsWorld* PhysicsWorld::Current() { return g_current; }
 

@@ -46,7 +46,7 @@ class PhysicsWorld : public Module {
   PhysicsWorld();
   ~PhysicsWorld() override;
 
-  /// Adds the world to `engine` and returns it. Install it before building the scene.
+  /// Adds the world to `engine` and returns it; colliders and bodies already in the scene join.
   static PhysicsWorld& Install(Engine& engine);
   /// The installed world, or null.
   static PhysicsWorld* Current();
