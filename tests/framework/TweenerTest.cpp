@@ -151,6 +151,7 @@ struct FadeCase {
   const char* name;
   bool group, image;
   bool appends;
+  friend void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FadeTargetTest : public TweenerTest, public ::testing::WithParamInterface<FadeCase> {};

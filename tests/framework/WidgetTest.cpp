@@ -202,6 +202,7 @@ struct FillCase {
   const char* templ;
   std::vector<std::string> values;
   const char* shown;
+  friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextFillTest : public ::testing::TestWithParam<FillCase> {};
