@@ -98,11 +98,17 @@ void Scene::RefreshActivation(GameObject& go) {
     if (go.activeInHierarchy_ != want) return;
     ApplyComponent(*go.components_[i]);
   }
-  std::vector<Transform*> kids = go.transform_->children();
-  for (Transform* kid : kids) {
-    if (go.activeInHierarchy_ != want) return;
+  // Hooks may re-parent children: walk a copy, kept on a shared stack so nothing allocates.
+  const size_t start = kidStack_.size();
+  const auto& kids = go.transform_->children();
+  kidStack_.insert(kidStack_.end(), kids.begin(), kids.end());
+  const size_t end = kidStack_.size();
+  for (size_t i = start; i < end; ++i) {
+    if (go.activeInHierarchy_ != want) break;
+    Transform* kid = kidStack_[i];
     if (kid->parent() == go.transform_) RefreshActivation(kid->gameObject());
   }
+  kidStack_.resize(start);
 }
 
 void Scene::RefreshComponent(Component& c) {
@@ -165,12 +171,10 @@ void Scene::RemoveActive(Behaviour* b) {
   auto it = std::lower_bound(active_.begin(), active_.end(), b->serial(),
                              [](const ActiveEntry& e, uint64_t s) { return e.serial < s; });
   if (it != active_.end() && it->behaviour == b) {
-    if (walking_ > 0) {
-      it->behaviour = nullptr;
-      activeHoles_ = true;
-    } else {
-      active_.erase(it);
-    }
+    // A hole, not an erase: pools release many behaviours a frame, and one compaction per
+    // frame is cheaper than shifting the list for each.
+    it->behaviour = nullptr;
+    activeHoles_ = true;
   }
   b->listState_ = 0;
 }

@@ -112,6 +112,7 @@ class Scene {
   std::vector<Routine> routines_;
   std::vector<Ref<GameObject>> pendingAwake_;  // objects whose activation waits for EndBuild
   std::vector<GameObject*> subtreeScratch_;
+  std::vector<Transform*> kidStack_;
   Behaviour::RoutineId nextRoutine_ = 1;
   int walking_ = 0;
   bool activeHoles_ = false;
