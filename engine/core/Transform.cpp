@@ -12,6 +12,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
   worldDirty_ = true;
   ++version_;
+  ++anyVersion_;
   OnTransformChanged();
   for (Transform* c : children_) c->MarkDirty();
 }

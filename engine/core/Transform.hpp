@@ -61,6 +61,9 @@ class Transform : public Component {
 
   /// Increases whenever this transform's world placement may have changed.
   uint64_t version() const { return version_; }
+  /// Increases whenever any transform's placement may have changed, so a system can skip
+  /// looking through its objects when nothing moved.
+  static uint64_t anyVersion() { return anyVersion_; }
 
  protected:
   void MarkDirty();
@@ -75,6 +78,7 @@ class Transform : public Component {
   mutable Mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
   uint64_t version_ = 1;
+  static inline uint64_t anyVersion_ = 1;
   friend class GameObject;
   friend class Scene;
 };
