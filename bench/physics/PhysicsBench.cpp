@@ -136,6 +136,29 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Arg(20)->Arg(120)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
+// One lane probe of the bots' planner: a box overlap on the obstacle layer, triggers included,
+// in the same scene (each query first brings what code changed into Bullet).
+void BM_LaneProbe(benchmark::State& state) {
+  uint64_t messages = 0;
+  engine::Engine engine(7);
+  engine::PhysicsWorld& world = engine::PhysicsWorld::Install(engine);
+  BuildScene(120, &messages);
+  for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);
+  std::vector<engine::Collider*> found;
+  found.reserve(64);
+  const uint32_t mask = engine::LayerMask::kAll;
+  float x = -4.5f;
+  const uint64_t news = bench::Allocations();
+  for (auto _ : state) {
+    world.OverlapBox({x, 0.0f, 30.0f}, {0.5f, 1.0f, 3.0f}, engine::Quat(1, 0, 0, 0), mask, found, true);
+    benchmark::DoNotOptimize(found.data());
+    x = x > 4.5f ? -4.5f : x + 0.1f;
+  }
+  state.counters["allocs_per_query"] =
+      static_cast<double>(bench::Allocations() - news) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LaneProbe)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

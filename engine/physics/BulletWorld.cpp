@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/ShapeOverlap.hpp"
 #include "engine/physics/SphereCollider.hpp"
 
 namespace engine {
@@ -97,8 +98,6 @@ BulletWorld::BulletWorld() {
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   masks_.fill(0xFFFFFFFFu);
-  queryObject_.setCollisionShape(&queryBox_);
-  queryObject_.setUserIndex(kQueryObject);
 }
 
 BulletWorld::~BulletWorld() {
@@ -217,6 +216,7 @@ Rigidbody* BulletWorld::ResolveOwner(Collider& c) {
 
 void BulletWorld::AddCollider(Collider& c) {
   if (c.slot_ >= 0) return;
+  changed_ = true;
   c.proxy_ = std::make_unique<detail::ColliderProxy>();
   c.dirty_ = Collider::kShapeDirty | Collider::kMaterialDirty;
   Rigidbody* owner = ResolveOwner(c);
@@ -265,6 +265,7 @@ void BulletWorld::Detach(Collider& c) {
 
 void BulletWorld::RemoveCollider(Collider& c) {
   if (c.slot_ < 0) return;
+  changed_ = true;
   Detach(c);
   c.proxy_.reset();
   size_t slot = static_cast<size_t>(c.slot_);
@@ -276,6 +277,7 @@ void BulletWorld::RemoveCollider(Collider& c) {
 
 void BulletWorld::AddBody(Rigidbody& rb) {
   if (rb.slot_ >= 0) return;
+  changed_ = true;
   auto p = std::make_unique<detail::BodyProxy>();
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, &emptyShape_, btVector3(0, 0, 0));
   p->body = std::make_unique<btRigidBody>(info);
@@ -304,6 +306,7 @@ void BulletWorld::AddBody(Rigidbody& rb) {
 
 void BulletWorld::RemoveBody(Rigidbody& rb) {
   if (rb.slot_ < 0) return;
+  changed_ = true;
   rb.leaving_ = true;
   detail::BodyProxy& p = *rb.proxy_;
   if (p.inWorld) world_->removeRigidBody(p.body.get());
@@ -639,6 +642,16 @@ void BulletWorld::ZeroFrozen(Rigidbody& rb) {
 
 // ------------------------------------------------------------------ sync
 
+// Most colliders have not changed since the last look; this says so from a few fields.
+bool BulletWorld::NeedsUpdate(const Collider& c, bool step) {
+  const detail::ColliderProxy& p = *c.proxy_;
+  if (c.dirty_ || c.isTrigger_ != p.trigger || p.refilter) return true;
+  if (!p.object && !(c.owner_ && !p.trigger)) return true;  // its own object is not built yet
+  if (step && p.mover) return true;                         // counting still steps
+  const GameObject& go = c.gameObject();
+  return go.transform().version() != p.version || go.layer() != p.layer;
+}
+
 void BulletWorld::UpdateCollider(Collider& c, bool step) {
   detail::ColliderProxy& p = *c.proxy_;
   // A new role (trigger or solid) or a new parent, which may bring another body: start afresh.
@@ -802,6 +815,8 @@ void BulletWorld::UpdateBody(Rigidbody& rb, bool step) {
 }
 
 void BulletWorld::Sync(bool step) {
+  if (!step && !changed_ && !matrixChanged_ && Transform::anyVersion() == seenTransforms_) return;
+  changed_ = false;
   if (matrixChanged_) {
     matrixChanged_ = false;
     for (Collider* c : colliders_) c->proxy_->refilter = true;
@@ -816,8 +831,10 @@ void BulletWorld::Sync(bool step) {
     }
     ++i;
   }
-  for (size_t i = 0; i < colliders_.size(); ++i) UpdateCollider(*colliders_[i], step);
+  for (size_t i = 0; i < colliders_.size(); ++i)
+    if (NeedsUpdate(*colliders_[i], step)) UpdateCollider(*colliders_[i], step);
   for (size_t i = 0; i < bodies_.size(); ++i) UpdateBody(*bodies_[i], step);
+  seenTransforms_ = Transform::anyVersion();
 }
 
 void BulletWorld::WriteBack() {
@@ -863,12 +880,6 @@ bool BulletWorld::Accepts(const Collider* c, uint32_t layerMask, bool includeTri
   return (layerMask & LayerMask::Of(c->proxy_->layer)) != 0;
 }
 
-int BulletWorld::ChildIndexOf(const btCollisionObjectWrapper* w) {
-  for (; w && w->m_parent; w = w->m_parent)
-    if (w->m_parent->getCollisionShape()->isCompound()) return w->m_index;
-  return -1;
-}
-
 struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
   RayQuery(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
       : ClosestRayResultCallback(from, to), layers(mask), includeTriggers(triggers) {
@@ -910,31 +921,20 @@ bool BulletWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit&
   return true;
 }
 
-struct BoxQuery : btCollisionWorld::ContactResultCallback {
-  BoxQuery(const btCollisionObject* self, uint32_t mask, bool triggers, std::vector<Collider*>& found)
-      : me(self), layers(mask), includeTriggers(triggers), out(found) {
-    m_collisionFilterGroup = static_cast<int>(0xFFFFFFFFu);
-    m_collisionFilterMask = static_cast<int>(0xFFFFFFFFu);
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(static_cast<uint32_t>(proxy->m_collisionFilterGroup) & layers)) return false;
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!includeTriggers && !o->hasContactResponse()) return false;
+namespace {
+
+// Gathers the broadphase entries whose boxes meet the query's bounds.
+struct Candidates : btBroadphaseAabbCallback {
+  std::vector<const btCollisionObject*>* out;
+  uint32_t layers;
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & layers)
+      out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                           const btCollisionObjectWrapper* w1, int, int) override {
-    if (cp.getDistance() > 0) return 0;
-    const btCollisionObjectWrapper* other = w0->getCollisionObject() == me ? w1 : w0;
-    Collider* c = BulletWorld::ColliderOf(other->getCollisionObject(), BulletWorld::ChildIndexOf(other));
-    if (BulletWorld::Accepts(c, layers, includeTriggers)) out.push_back(c);
-    return 0;
-  }
-  const btCollisionObject* me;
-  uint32_t layers;
-  bool includeTriggers;
-  std::vector<Collider*>& out;
 };
+
+}  // namespace
 
 int BulletWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, uint32_t layerMask,
                             std::vector<Collider*>& out, bool includeTriggers) {
@@ -943,9 +943,37 @@ int BulletWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Q
   btVector3 half = ToBt(Abs(halfExtents));
   half.setMax(btVector3(1e-4f, 1e-4f, 1e-4f));
   SizeBox(queryBox_, half);
-  queryObject_.setWorldTransform(btTransform(ToBt(glm::normalize(rotation)), ToBt(center)));
-  BoxQuery q(&queryObject_, layerMask, includeTriggers, out);
-  world_->contactTest(&queryObject_, q);
+  detail::QueryBox box;
+  box.center = ToBt(center);
+  box.basis = btMatrix3x3(ToBt(glm::normalize(rotation)));
+  box.half = half;
+  box.shape = &queryBox_;
+  box.transform = btTransform(box.basis, box.center);
+  btVector3 mn, mx;
+  queryBox_.getAabb(box.transform, mn, mx);
+
+  queryCandidates_.clear();
+  Candidates gather;
+  gather.out = &queryCandidates_;
+  gather.layers = layerMask;
+  broadphase_->aabbTest(mn, mx, gather);
+  for (const btCollisionObject* o : queryCandidates_) {
+    if (o->getUserIndex() == kColliderObject) {
+      Collider* c = static_cast<Collider*>(o->getUserPointer());
+      if (Accepts(c, layerMask, includeTriggers) && detail::Overlaps(box, *o->getCollisionShape(), o->getWorldTransform()))
+        out.push_back(c);
+    } else if (o->getUserIndex() == kBodyObject) {
+      // A body's solid colliders, one by one: each has its own layer.
+      const detail::BodyProxy& p = *static_cast<const Rigidbody*>(o->getUserPointer())->proxy_;
+      for (size_t i = 0; i < p.solids.size(); ++i) {
+        Collider* c = p.solids[i];
+        if (!Accepts(c, layerMask, includeTriggers)) continue;
+        const btTransform placement =
+            p.compound ? o->getWorldTransform() * p.compound->getChildTransform(static_cast<int>(i)) : o->getWorldTransform();
+        if (detail::Overlaps(box, *c->proxy_->shape, placement)) out.push_back(c);
+      }
+    }
+  }
   std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return static_cast<int>(out.size());

@@ -98,6 +98,8 @@ class BulletWorld {
 
   /// Brings changes made by code into Bullet; `step` also does the once-per-step work.
   void Sync(bool step);
+  /// A component setting changed: the next query must look through the colliders again.
+  void MarkChanged() { changed_ = true; }
   /// One physics step of `dt` seconds with its contact messages.
   void Step(double dt);
 
@@ -122,11 +124,9 @@ class BulletWorld {
   static Vec3 VelocityOf(const Collider& c, bool beforeStep = false);
   /// Whether a query with this layer mask and trigger choice reports the collider.
   static bool Accepts(const Collider* c, uint32_t layerMask, bool includeTriggers);
-  /// Index of the compound child a collision wrapper stands for, or -1.
-  static int ChildIndexOf(const btCollisionObjectWrapper* w);
 
  private:
-  enum ObjectKind : int { kQueryObject = 0, kBodyObject = 1, kColliderObject = 2 };
+  enum ObjectKind : int { kBodyObject = 1, kColliderObject = 2 };  // user index of our objects
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
@@ -140,6 +140,7 @@ class BulletWorld {
   bool FitShape(Collider& c, const Vec3& scale);
   btTransform WorldPlacement(const Collider& c) const;
   btTransform BodyPlacement(const Rigidbody& rb) const;
+  static bool NeedsUpdate(const Collider& c, bool step);
   void UpdateCollider(Collider& c, bool step);
   void UpdateBody(Rigidbody& rb, bool step);
   void Rebuild(Rigidbody& rb);
@@ -154,7 +155,6 @@ class BulletWorld {
   PairFilter filter_;
   btEmptyShape emptyShape_;
   btBoxShape queryBox_{btVector3(0.5f, 0.5f, 0.5f)};
-  btCollisionObject queryObject_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
@@ -165,10 +165,15 @@ class BulletWorld {
 
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
+  std::vector<const btCollisionObject*> queryCandidates_;
   std::array<uint32_t, 32> masks_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   double fixedDt_ = 1.0 / 60.0;
   bool matrixChanged_ = false;
+  // Queries skip looking through the colliders while nothing moved or changed since the last
+  // look (a layer change alone is seen at the next step or the next look).
+  bool changed_ = true;
+  uint64_t seenTransforms_ = 0;
   ContactTracker contacts_;
 };
 

@@ -36,7 +36,11 @@ void Collider::SetEnabled(bool enabled) {
   gameObject().scene().RefreshComponent(*this);
 }
 
-void Collider::SetTrigger(bool trigger) { isTrigger_ = trigger; }
+void Collider::SetTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  Changed();
+}
 
 void Collider::SetCenter(const Vec3& center) {
   if (center == center_) return;
@@ -47,14 +51,24 @@ void Collider::SetCenter(const Vec3& center) {
 void Collider::SetFriction(float friction) {
   friction_ = friction;
   dirty_ |= kMaterialDirty;
+  Changed();
 }
 
 void Collider::SetBounce(float bounce) {
   bounce_ = bounce;
   dirty_ |= kMaterialDirty;
+  Changed();
 }
 
-void Collider::MarkShapeDirty() { dirty_ |= kShapeDirty; }
+void Collider::MarkShapeDirty() {
+  dirty_ |= kShapeDirty;
+  Changed();
+}
+
+void Collider::Changed() {
+  if (slot_ >= 0)
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->bullet().MarkChanged();
+}
 
 void BoxCollider::SetSize(const Vec3& size) {
   if (size == size_) return;

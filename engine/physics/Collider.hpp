@@ -53,6 +53,7 @@ class Collider : public Component {
   friend class BulletWorld;
   friend class ContactTracker;
   enum Dirty : uint8_t { kShapeDirty = 1, kMaterialDirty = 2 };
+  void Changed();
 
   Kind kind_;
   bool enabled_ = true;

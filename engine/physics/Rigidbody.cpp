@@ -30,7 +30,11 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::OnDestroy() { OnDisable(); }
 
-void Rigidbody::Touch(uint8_t bits) { dirty_ |= bits; }
+void Rigidbody::Touch(uint8_t bits) {
+  dirty_ |= bits;
+  if (slot_ >= 0)
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->bullet().MarkChanged();
+}
 
 void Rigidbody::SetMass(float mass) {
   mass_ = std::max(mass, 1e-4f);

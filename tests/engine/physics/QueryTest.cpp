@@ -135,6 +135,19 @@ TEST_F(QueryTest, QueriesSeeWhatWasMadeMovedResizedOrSwitchedThisFrame) {
   EXPECT_EQ("block", hit.gameObject().name());
 }
 
+TEST_F(QueryTest, QueriesSeeTriggersOnBodiesWhereTheStepLeftThem) {
+  Rigidbody* bot = s.Ball("bot", {20, 0, 0}, false);
+  BoxCollider* vision = s.Box("vision", {20, 0, 2}, {1, 1, 1}, true, &bot->transform());
+  vision->gameObject().SetLayer(LayerMask::kBall);
+  const uint32_t ball = LayerMask::Of(LayerMask::kBall);
+  const Vec3 half(0.2f, 0.2f, 0.2f);
+  EXPECT_EQ(1u, s.world.OverlapBox({20, 0, 2}, half, Quat(1, 0, 0, 0), ball).size());
+  bot->SetVelocity({0, 0, 60});  // one unit a step
+  s.Step(3);
+  EXPECT_TRUE(s.world.OverlapBox({20, 0, 2}, half, Quat(1, 0, 0, 0), ball).empty());
+  EXPECT_EQ(std::vector<std::string>{"vision"}, Names(s.world.OverlapBox({20, 0, 5}, half, Quat(1, 0, 0, 0), ball)));
+}
+
 // A body's colliders are one shape in Bullet, but queries tell them apart by collider and layer.
 TEST_F(QueryTest, QueriesNameTheChildColliderOfABody) {
   GameObject* cart = s.Object("cart", {0, 6, 0});
