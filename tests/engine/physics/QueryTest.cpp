@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/MeshCollider.hpp"
 #include "tests/engine/physics/PhysicsScene.hpp"
 
 namespace engine::test {
@@ -171,6 +174,49 @@ TEST_F(QueryTest, QueriesNameTheChildColliderOfABody) {
   EXPECT_TRUE(s.world.OverlapBox({0, 6, -2}, {3, 0.2f, 0.2f}, Quat(1, 0, 0, 0), LayerMask::kAll).empty());
   EXPECT_EQ(std::vector<std::string>{"back"},
             Names(s.world.OverlapBox({0, 6, -4}, {3, 0.2f, 0.2f}, Quat(1, 0, 0, 0), LayerMask::kAll)));
+}
+
+// Probes that reach into a shape's bounds but miss the shape itself must find nothing.
+TEST(OverlapExactness, EachShapeKind) {
+  struct Probe {
+    Vec3 center;
+    float half;
+    bool hits;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&)> build;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"sphere", [](GameObject& g) { g.AddComponent<SphereCollider>(); },
+       {{{0.75f, 0, 0}, 0.3f, true}, {{0.85f, 0, 0}, 0.3f, false}, {{0.6f, 0.6f, 0}, 0.2f, false}}},
+      {"box turned 45 degrees", [](GameObject& g) {
+         g.AddComponent<BoxCollider>();
+         g.transform().SetEulerAngles({0, 45, 0});
+       },
+       {{{0.5f, 0, 0.1f}, 0.02f, true}, {{0.6f, 0, 0.2f}, 0.02f, false}}},
+      {"upright capsule", [](GameObject& g) { g.AddComponent<CapsuleCollider>(); },
+       {{{0, 1.1f, 0}, 0.2f, true}, {{0, 1.35f, 0}, 0.2f, false}, {{0.45f, 0.95f, 0.45f}, 0.05f, false}}},
+      {"mesh quad", [](GameObject& g) {
+         g.AddComponent<MeshCollider>()->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+       },
+       {{{0, 0, 0.05f}, 0.1f, true}, {{0, 0, 0.15f}, 0.1f, false}, {{1.2f, 0, 0}, 0.1f, false}}},
+      {"sphere on a kinematic body", [](GameObject& g) {
+         g.AddComponent<SphereCollider>();
+         g.AddComponent<Rigidbody>()->SetKinematic(true);
+       },
+       {{{0.75f, 0, 0}, 0.3f, true}, {{0.6f, 0.6f, 0}, 0.2f, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene s;
+    c.build(*s.Object("shape", {0, 0, 0}));
+    for (const Probe& p : c.probes) {
+      SCOPED_TRACE(testing::Message() << p.center.x << " " << p.center.y << " " << p.center.z);
+      EXPECT_EQ(p.hits, !s.world.OverlapBox(p.center, Vec3(p.half), Quat(1, 0, 0, 0)).empty());
+    }
+  }
 }
 
 }  // namespace
