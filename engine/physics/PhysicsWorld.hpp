@@ -31,8 +31,10 @@ struct RaycastHit {
 /// switched are brought into Bullet; frozen axes of written velocities are zeroed; Bullet
 /// advances one fixed step; dynamic bodies write their placement to their transforms; then the
 /// contact messages of the step (collision enter and exit, trigger enter, stay and exit) are
-/// delivered to the behaviours of both objects, in collider creation order. Handlers may
-/// destroy, deactivate, move, resize or disable anything.
+/// delivered to the enabled behaviours of each collider's object and of its body's object, pair
+/// by pair in collider creation order, the older collider's side first. Handlers may destroy,
+/// deactivate, move, resize or disable anything; a collider switched off or an object being
+/// destroyed gets no further messages, and its contacts end without exit messages.
 ///
 /// Pairs: only pairs with a body on at least one side touch, and solid pairs need a dynamic
 /// body: two colliders without a body never meet, nor do a kinematic body and a collider
@@ -63,7 +65,8 @@ class PhysicsWorld : public Module {
   /// Layers that `layer` collides with.
   uint32_t CollisionMask(int layer) const;
 
-  // --- queries: they see every collider as it is now, also those made or moved this frame ---
+  // --- queries: they see every collider as it is now, also those made, moved, resized or
+  // switched this frame (a change of layer alone shows from the next step or the next move) ---
   /// First hit along the ray within `maxDistance` on the layers of `layerMask`.
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = 1e6f,
                uint32_t layerMask = LayerMask::kAll, bool includeTriggers = true);
