@@ -880,6 +880,9 @@ bool BulletWorld::Accepts(const Collider* c, uint32_t layerMask, bool includeTri
   return (layerMask & LayerMask::Of(c->proxy_->layer)) != 0;
 }
 
+namespace {
+
+// Closest hit on the masked layers; a body's compound children are judged one by one.
 struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
   RayQuery(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
       : ClosestRayResultCallback(from, to), layers(mask), includeTriggers(triggers) {
@@ -903,6 +906,8 @@ struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
   bool includeTriggers;
   Collider* hit = nullptr;
 };
+
+}  // namespace
 
 bool BulletWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                           uint32_t layerMask, bool includeTriggers) {
