@@ -1,0 +1,562 @@
+// The screens and popups of the game scene: layout, art, texts and the editor values of each
+// screen. Everything is laid out on the 1080 x 1920 virtual screen.
+#include "content/ui/InterfaceScene.hpp"
+
+#include <string>
+#include <vector>
+
+#include "content/SceneBuild.hpp"
+#include "content/ui/BallList.hpp"
+#include "content/ui/UiArt.hpp"
+#include "content/ui/UiBuild.hpp"
+#include "core/Controller.hpp"
+#include "core/Counter.hpp"
+#include "core/KaiChang.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/RectTransform.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "framework/Button.hpp"
+#include "framework/Node_Scale.hpp"
+#include "framework/Text.hpp"
+#include "ui/popups/NewBall.hpp"
+#include "ui/popups/Setting.hpp"
+#include "ui/screens/Finish.hpp"
+#include "ui/screens/Game.hpp"
+#include "ui/screens/Menu.hpp"
+#include "ui/screens/Msg.hpp"
+#include "ui/screens/Promotion.hpp"
+#include "ui/screens/Revive.hpp"
+#include "ui/screens/Store.hpp"
+#include "ui/screens/Task.hpp"
+
+namespace Quib::Application::Content {
+
+using namespace ui;
+using namespace ui::palette;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+const Vec2 kTop{0.5f, 1.0f};
+const Vec2 kTopLeft{0.0f, 1.0f};
+const Vec2 kTopRight{1.0f, 1.0f};
+const Vec2 kBottom{0.5f, 0.0f};
+const Vec2 kLeft{0.0f, 0.5f};
+const Vec2 kCentre{0.5f, 0.5f};
+
+// Numbers of the layout, each once.
+constexpr int kLetterSlots = 10;       // the longest ball word has 8 letters
+constexpr int kLifeSlots = 5;          // the most levels a ball has
+constexpr float kProgressWidth = 560;  // leaves room for the coin counter at the top right
+constexpr float kLetterPitch = 62;
+constexpr int kCoinFlyers = 6;         // coins of the coin animation
+
+template <class S>
+S* MakeScreen(SceneBuild& b, const std::string& name, bool fades) {
+  GameObject* go = Full(b.interfaceRoot, name);
+  if (fades) go->AddComponent<engine::CanvasGroup>();
+  auto* s = go->AddComponent<S>();
+  s->controller = b.hub;
+  return s;
+}
+
+// A full-screen shade that also keeps touches from reaching the race below.
+void Blocker(GameObject* screen, engine::Color color = kDim) {
+  Picture(Full(&screen->transform(), "Blocker"), nullptr, color, true);
+}
+
+// A button with an icon at its left and a label.
+Quib::Entities::Button* IconButton(engine::Transform* parent, const std::string& name, Vec2 pos, Vec2 size,
+                                   engine::Color color, UiArt::SpritePtr icon, const std::string& key,
+                                   bool shown = true, bool pressScale = true) {
+  GameObject* go = Box(parent, name, pos, size);
+  auto* button = ButtonOn(go, color, pressScale, shown);
+  float textLeft = 30;
+  if (icon) {
+    Picture(Box(&go->transform(), "Icon", kLeft, kLeft, {30, 0}, {size.y * 0.6f, size.y * 0.6f}), icon, kWhite);
+    textLeft = 30 + size.y * 0.6f;
+  }
+  GameObject* label = Box(&go->transform(), "Label", kLeft, kLeft, {textLeft, 0}, {size.x - textLeft - 30, size.y});
+  LocalizedLabel(label, key, int(size.y * 0.36f), kWhite);
+  return button;
+}
+
+// The coin animation of the task, result and store screens: coins pop up in the middle and
+// fly to the coin counter at the top right while "aniPlay" is set.
+engine::Animator* CoinAnimation(engine::Transform* parent) {
+  GameObject* root = Full(parent, "CoinAni");
+  auto clip = engine::AnimClip(0.9, false);
+  const Vec3 target{400, 900, 0};  // the coin counter, from the screen's centre
+  for (int i = 0; i < kCoinFlyers; ++i) {
+    const std::string name = "coin" + std::to_string(i);
+    const float angle = float(i) * 6.2832f / kCoinFlyers;
+    const Vec3 burst{150 * std::cos(angle), 150 * std::sin(angle), 0};
+    Picture(Box(&root->transform(), name, {0, 0}, {96, 96}), UiArt::Coin(), kWhite);
+    const double delay = 0.04 * i;
+    clip.Position(name, {{0, {0, 0, 0}}, {0.2 + delay, burst}, {0.75 + delay * 0.5, target}});
+    clip.Scale(name, {{0, {0, 0, 0}}, {0.2 + delay, {1.2f, 1.2f, 1}}, {0.75 + delay * 0.5, {0.5f, 0.5f, 1}},
+                      {0.9, {0, 0, 0}}});
+  }
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddBool("aniPlay");
+  engine::AnimClip idle(0.1, true);
+  for (int i = 0; i < kCoinFlyers; ++i) idle.Scale("coin" + std::to_string(i), {{0, {0, 0, 0}}});
+  controller->AddState("Idle", idle);
+  controller->AddState("CoinsAni", clip).OnEnd("Idle");
+  controller->AddTransition("Idle", "CoinsAni").If("aniPlay");
+  auto* animator = root->AddComponent<engine::Animator>(controller);
+  root->SetActive(false);
+  return animator;
+}
+
+engine::AudioSource* Sound(GameObject* go, const char* clip) {
+  return go->AddComponent<engine::AudioSource>(engine::ClipLibrary::Get(clip));
+}
+
+// ---------------------------------------------------------------- race interface
+
+Screens::Game* BuildGame(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Game>(b, "Game", false);
+  engine::Transform* root = &s->transform();
+
+  GameObject* progress = Box(root, "Progress", kTop, kTop, {0, Screens::Game::kProgressShownY}, {kProgressWidth, 60});
+  s->progress = NodeOn(progress);
+  GameObject* barBack = Box(&progress->transform(), "Background", {0, 0}, {kProgressWidth, 30});
+  Picture(barBack, UiArt::RoundRect(int(kProgressWidth), 30, 15), {1, 1, 1, 0.28f});
+  s->progressBackground = NodeOn(barBack);
+  GameObject* barFill = Box(&progress->transform(), "Foreground", {0, 0}, {kProgressWidth, 30});
+  auto* fill = Picture(barFill, UiArt::RoundRect(int(kProgressWidth), 30, 15), kGreen);
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->fillOrigin = engine::FillOrigin::Left;
+  fill->SetFillAmount(0);
+  s->progressForeground = NodeOn(barFill);
+  GameObject* marker = Box(&progress->transform(), "Marker", {0, 0}, {52, 52});
+  Picture(marker, UiArt::Circle(52), kWhite);
+  Picture(Box(&marker->transform(), "Dot", {0, 0}, {30, 30}), UiArt::Circle(30), kGreen);
+  s->progressElement = NodeOn(marker);
+
+  GameObject* level = Box(root, "Level", kTop, kTop, {0, -110}, {600, 90});
+  s->texts.track = TextNode(level, Loc("LEVEL ^1"), 64, kWhite);
+
+  GameObject* place = Box(root, "Place", kTopLeft, kTopLeft, {30, -110}, {320, 130});
+  s->componentPosition = NodeOn(place, false);
+  s->texts.positionValue =
+      TextNode(Box(&place->transform(), "Value", kLeft, kLeft, {0, 0}, {200, 130}), "^1", 110, kWhite, TextAnchor::MiddleRight);
+  s->texts.positionIndex = TextNode(Box(&place->transform(), "Suffix", kLeft, kLeft, {205, 20}, {110, 70}), "th", 48,
+                                    kWhite, TextAnchor::MiddleLeft);
+
+  GameObject* words = Box(root, "Words", kTopLeft, kTopLeft, {0, 0}, {1080, 420});
+  s->words = NodeOn(words);
+  GameObject* ballWord = Box(&words->transform(), "BallWord", kTopLeft, kCentre, {110, -330}, {150, 150});
+  s->ballWord = NodeOn(ballWord);
+  auto& lock = s->lockStatus;
+  GameObject* light = Box(&ballWord->transform(), "Light", {0, 0}, {280, 280});
+  Picture(light, UiArt::Glow(280), {1, 0.85f, 0.3f, 0.8f});
+  lock.unlockedLight = NodeOn(light, false);
+  GameObject* bg = Box(&ballWord->transform(), "UnlockedBg", {0, 0}, {150, 150});
+  Picture(bg, UiArt::Circle(150), {1, 1, 1, 0.3f});
+  lock.unlockedBg = NodeOn(bg, false);
+  GameObject* ballPic = Box(&ballWord->transform(), "Ball", {0, 0}, {120, 120});
+  Picture(ballPic, UiArt::BallPicture(1), kWhite);
+  lock.ball = NodeOn(ballPic);
+  GameObject* star = Box(&ballWord->transform(), "UnlockedFg", {48, 48}, {56, 56});
+  Picture(star, UiArt::Star(), kGold);
+  lock.unlockedFg = NodeOn(star, false);
+  GameObject* padlock = Box(&ballWord->transform(), "LockedFg", {44, -44}, {60, 60});
+  Picture(padlock, UiArt::Lock(), {0.15f, 0.17f, 0.24f, 0.95f});
+  lock.lockedFg = NodeOn(padlock);
+  for (int j = 0; j < kLetterSlots; ++j) {
+    GameObject* slot =
+        Box(&words->transform(), "Letter" + std::to_string(j), kTopLeft, kCentre, {230 + j * kLetterPitch, -330}, {60, 80});
+    s->ballLetters.push_back(TextNode(slot, "", 62, kWhite, TextAnchor::MiddleCenter, true, false));
+  }
+  s->letterColors = {{1, 1, 1, 0.45f}, kGold};
+
+  GameObject* flying = Box(root, "CollectLetter", {0, 0}, {220, 220});
+  s->texts.collectLetter = TextNode(flying, "", 160, kGold, TextAnchor::MiddleCenter, true, false);
+  GameObject* flyTime = Box(root, "FlyTime", kTop, kTop, {0, -450}, {400, 80});
+  s->texts.flyTime = TextNode(flyTime, "^1 s", 60, {0.5f, 0.9f, 1, 1}, TextAnchor::MiddleCenter, true, false);
+
+  GameObject* life = Box(root, "LifePanel", kTopRight, kTopRight, {0, Screens::Game::kLifePanelY}, {360, 80});
+  s->lifePanel = NodeOn(life, false);
+  for (int i = 0; i < kLifeSlots; ++i) {
+    const Vec2 pos{-30 - (kLifeSlots - 1 - i) * 64.0f, 0};
+    GameObject* back = Box(&life->transform(), "LvBg" + std::to_string(i), {1, 0.5f}, {1, 0.5f}, pos, {56, 56});
+    Picture(back, UiArt::Heart(), {0, 0, 0, 0.35f});
+    s->imgLvBg.push_back(NodeOn(back));
+    GameObject* heart = Box(&life->transform(), "Lv" + std::to_string(i), {1, 0.5f}, {1, 0.5f}, pos, {56, 56});
+    Picture(heart, UiArt::Heart(), kRed);
+    s->imgLv.push_back(NodeOn(heart));
+  }
+
+  GameObject* endless = Box(root, "Endless", kTop, kTop, {0, -110}, {640, 150});
+  s->endless.componentEndless = NodeOn(endless, false);
+  auto text = [&](const char* name, Vec2 pos, const std::string& t, int size) {
+    return TextNode(Box(&endless->transform(), name, pos, {300, 70}), t, size, kWhite, TextAnchor::MiddleCenter, true,
+                    false);
+  };
+  s->endless.distanceTitle = text("DistanceTitle", {-160, 35}, Loc("DISTANCE"), 36);
+  s->endless.distance = text("Distance", {-160, -30}, "^1 m", 60);
+  s->endless.distanceBestT = text("BestTitle", {160, 35}, Loc("BEST"), 36);
+  s->endless.distanceBest = text("Best", {160, -30}, "^1 m", 60);
+  return s;
+}
+
+// ---------------------------------------------------------------- menu
+
+Screens::Menu* BuildMenu(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Menu>(b, "Menu", false);
+  engine::Transform* root = &s->transform();
+  s->kaichang = b.kaichang;
+  s->kaichangAni = b.kaichang ? b.kaichang->ani : nullptr;
+
+  GameObject* bar = Box(root, "Bottom", kBottom, kBottom, {0, 0}, {1080, 340});
+  s->ndButtom = NodeOn(bar);
+  Picture(Box(&bar->transform(), "Panel", kBottom, kBottom, {0, 30}, {980, 250}), UiArt::RoundRect(980, 250, 60),
+          {0.05f, 0.07f, 0.14f, 0.55f});
+
+  GameObject* play = Box(&bar->transform(), "Play", {120, 155}, {420, 170});
+  s->buttons.btnPlay = ButtonOn(play, kGreen, false);
+  Picture(Box(&play->transform(), "Icon", kLeft, kLeft, {50, 0}, {90, 90}), UiArt::Play(), kWhite);
+  LocalizedLabel(Box(&play->transform(), "Label", kLeft, kLeft, {150, 0}, {240, 170}), "PLAY", 72, kWhite);
+
+  GameObject* store = Box(&bar->transform(), "Store", {-300, 155}, {200, 170});
+  s->buttons.btnStore = ButtonOn(store, kBlue, false);
+  Picture(Box(&store->transform(), "Icon", {0, 18}, {96, 96}), UiArt::Bag(), kWhite);
+  LocalizedLabel(Box(&store->transform(), "Label", {0, -52}, {190, 50}), "STORE", 34, kWhite);
+  s->buttons.btnStore->pointerClick.AddListener([s] { s->OnShop(); });
+  GameObject* dot = Box(&store->transform(), "RedDot", {86, 72}, {48, 48});
+  Picture(dot, UiArt::Circle(48), kRed);
+  s->redDot.store = NodeOn(dot, false);
+  // No settings button: the settings popup is not part of this scene yet.
+
+  GameObject* hint = Box(root, "Tutorial", kBottom, kBottom, {0, 380}, {900, 140});
+  s->tutorial = NodeOn(hint, false);
+  LocalizedLabel(hint, "TAP TO PLAY", 76, kWhite);
+
+  GameObject* cover = Full(root, "Background");
+  Picture(cover, nullptr, {0.06f, 0.08f, 0.14f, 1});
+  s->background = NodeOn(cover, false);
+  return s;
+}
+
+// ---------------------------------------------------------------- coin overlay
+
+Screens::Task* BuildTask(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Task>(b, "Task", false);
+  engine::Transform* root = &s->transform();
+  GameObject* coins = Box(root, "Coins", kTopRight, kTopRight, {-24, -24}, {240, 84});
+  Picture(coins, UiArt::RoundRect(240, 84, 42), {0.05f, 0.07f, 0.14f, 0.6f});
+  Picture(Box(&coins->transform(), "Icon", kLeft, kLeft, {10, 0}, {64, 64}), UiArt::Coin(), kWhite);
+  auto* amount = TextNode(Box(&coins->transform(), "Amount", kLeft, kLeft, {84, 0}, {140, 84}), "^1", 48, kWhite,
+                          TextAnchor::MiddleRight);
+  if (b.hub->counter) {
+    b.hub->counter->texts.currencyGame = amount;
+    amount->SetData(std::vector<int>{b.hub->counter->values.currency});
+  }
+  s->ani = CoinAnimation(root);
+  s->coinSound = Sound(&s->gameObject(), "coins");
+  return s;
+}
+
+// ---------------------------------------------------------------- revive
+
+Screens::Revive* BuildRevive(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Revive>(b, "Revive", true);
+  engine::Transform* root = &s->transform();
+  Blocker(&s->gameObject());
+  GameObject* caption = Box(root, "Caption", {0, 520}, {900, 140});
+  s->texts.text = TextNode(caption, Loc("CONTINUE?"), 96, kWhite);
+
+  GameObject* circle = Box(root, "Circle", {0, 130}, {440, 440});
+  Picture(circle, UiArt::Ring(440, 36), {1, 1, 1, 0.18f}, true);
+  s->imgCircle = circle->AddComponent<Quib::Entities::Button>();
+  s->imgCircle->autocreate = true;
+  GameObject* ring = Box(&circle->transform(), "Progress", {0, 0}, {440, 440});
+  auto* fill = Picture(ring, UiArt::Ring(440, 36), kGreen);
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Radial360;
+  fill->fillOrigin = engine::FillOrigin::Top;
+  s->imgProgress = NodeOn(ring);
+  s->textCountDown = TextNode(Box(&circle->transform(), "Count", {0, 0}, {300, 220}), "5", 180, kWhite);
+
+  s->buttons.action = IconButton(root, "Revive", {0, -300}, {600, 160}, kGreen, UiArt::Video(), "REVIVE");
+  GameObject* close = Box(root, "Close", {0, -500}, {460, 100});
+  Picture(close, nullptr, {0, 0, 0, 0}, true);
+  s->buttons.close = close->AddComponent<Quib::Entities::Button>();
+  s->buttons.close->autocreate = true;
+  LocalizedLabel(close, "NO THANKS", 44, {1, 1, 1, 0.75f});
+  return s;
+}
+
+// ---------------------------------------------------------------- result
+
+Screens::Finish::Ranking RankRow(engine::Transform* panel, const std::string& name, float y, const std::string& rank,
+                                 engine::Color rankColor) {
+  Screens::Finish::Ranking row;
+  GameObject* go = Box(panel, name, {0, y}, {820, 120});
+  row.rank = TextNode(Box(&go->transform(), "Rank", kLeft, kLeft, {20, 0}, {120, 110}), rank, 72, rankColor);
+  GameObject* ball = Box(&go->transform(), "Ball", kLeft, kCentre, {230, 0}, {100, 100});
+  Picture(ball, UiArt::BallPicture(0), kWhite);
+  row.ball = NodeOn(ball);
+  row.time = TextNode(Box(&go->transform(), "Time", {1, 0.5f}, {1, 0.5f}, {-20, 0}, {400, 110}), "00:00:00", 56,
+                      kWhite, TextAnchor::MiddleRight);
+  return row;
+}
+
+engine::Animator* TitleAnimation(GameObject* titles) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddInt("result");
+  controller->AddState("Idle", engine::AnimClip(0.1, true));
+  auto pop = [](const std::string& path) {
+    engine::AnimClip clip(0.45, false);
+    clip.Scale(path, {{0, {0, 0, 1}}, {0.3, {1.2f, 1.2f, 1}}, {0.45, {1, 1, 1}}});
+    return clip;
+  };
+  controller->AddState("Win", pop("Win"));
+  controller->AddState("Fail", pop("Fail"));
+  controller->AddTransition("Idle", "Win").Equals("result", 2);
+  controller->AddTransition("Idle", "Fail").Equals("result", 1);
+  controller->AddTransition("Win", "Idle").Equals("result", 0);
+  controller->AddTransition("Fail", "Idle").Equals("result", 0);
+  return titles->AddComponent<engine::Animator>(controller);
+}
+
+Screens::Finish* BuildFinish(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Finish>(b, "Finish", true);
+  engine::Transform* root = &s->transform();
+  Blocker(&s->gameObject());
+
+  GameObject* titles = Box(root, "Titles", {0, 690}, {1000, 200});
+  s->titles.resultAnim = TitleAnimation(titles);
+  GameObject* win = Box(&titles->transform(), "Win", {0, 0}, {1000, 160});
+  s->titles.winTitle = NodeOn(win, false);
+  LocalizedLabel(win, "YOU WIN!", 120, kGold);
+  GameObject* fail = Box(&titles->transform(), "Fail", {0, 0}, {1000, 160});
+  s->titles.failTitle = NodeOn(fail, false);
+  LocalizedLabel(fail, "FAILED", 120, kRed);
+  s->titles.rank = NodeOn(Box(&titles->transform(), "Rank", {0, 0}, {10, 10}), false);
+  s->titles.normal = NodeOn(Box(&titles->transform(), "Normal", {0, 0}, {10, 10}), false);
+  s->titles.buttons = NodeOn(Box(&titles->transform(), "Buttons", {0, 0}, {10, 10}), false);
+
+  GameObject* placeCaption = Box(root, "PlaceCaption", {-170, 545}, {420, 70});
+  s->texts.textRankSt = TextNode(placeCaption, Loc("YOUR PLACE"), 44, {1, 1, 1, 0.8f}, TextAnchor::MiddleRight, true, false);
+  s->texts.textRank = TextNode(Box(root, "Place", {150, 545}, {200, 90}), "^1", 80, kWhite, TextAnchor::MiddleLeft, true,
+                               false);
+
+  GameObject* panel = Box(root, "Ranking", {0, 210}, {900, 560});
+  Picture(panel, UiArt::RoundRect(900, 560, 50), kPanel);
+  const engine::Color medals[3] = {kGold, {0.78f, 0.8f, 0.86f, 1}, {0.85f, 0.55f, 0.3f, 1}};
+  for (int i = 0; i < 3; ++i)
+    s->rankings[size_t(i)] = RankRow(&panel->transform(), "Row" + std::to_string(i), 190 - 125.0f * i,
+                                     std::to_string(i + 1), medals[i]);
+  Picture(Box(&panel->transform(), "Line", {0, -120}, {800, 4}), nullptr, {1, 1, 1, 0.2f});
+  s->charactorRank = RankRow(&panel->transform(), "Player", -200, "-", {0.5f, 0.9f, 1, 1});
+
+  GameObject* coins = Box(root, "Coins", {0, -170}, {700, 130});
+  Picture(Box(&coins->transform(), "Icon", kLeft, kLeft, {60, 0}, {100, 100}), UiArt::Coin(), kWhite);
+  s->texts.lvGet = TextNode(Box(&coins->transform(), "Amount", kLeft, kLeft, {175, 0}, {300, 130}), "0", 96, kGold,
+                            TextAnchor::MiddleLeft, true, false);
+  s->videoRewardMul = TextNode(Box(&coins->transform(), "Multiplier", kLeft, kLeft, {480, 0}, {200, 120}), "x^1", 84,
+                               kWhite, TextAnchor::MiddleLeft, true, false);
+  s->coinColor = {kGold, {0.45f, 1, 0.55f, 1}};
+
+  s->buttons.video = IconButton(root, "Video", {0, -380}, {700, 160}, kGreen, UiArt::Video(), "MULTIPLIER +5", false);
+  GameObject* home = Box(root, "Home", {0, -570}, {560, 120});
+  s->buttons.home = ButtonOn(home, {1, 1, 1, 0.16f}, true, false);
+  s->texts.nothanks = TextNode(Box(&home->transform(), "NoThanks", {0, 0}, {520, 110}), Loc("NO THANKS"), 48, kWhite,
+                               TextAnchor::MiddleCenter, true, false);
+  s->texts.restart = TextNode(Box(&home->transform(), "Restart", {0, 0}, {520, 110}), Loc("RESTART"), 48, kWhite,
+                              TextAnchor::MiddleCenter, true, false);
+  s->texts.close = TextNode(Box(&home->transform(), "Close", {0, 0}, {520, 110}), Loc("CLOSE"), 48, kWhite,
+                            TextAnchor::MiddleCenter, true, false);
+
+  s->ani = CoinAnimation(root);
+  s->coinSound = Sound(&s->gameObject(), "coins");
+  return s;
+}
+
+// ---------------------------------------------------------------- store
+
+engine::Animator* StoreAnimation(GameObject* host, Screens::Store* store) {
+  GameObject* upgrade = Box(&host->transform(), "Upgrade", {0, 0}, {600, 600});
+  Picture(upgrade, UiArt::Glow(600), {1, 0.9f, 0.4f, 0.9f});
+  Picture(Box(&upgrade->transform(), "Star", {0, 0}, {300, 300}), UiArt::Star(), kGold);
+  GameObject* unlock = Box(&host->transform(), "Unlock", {0, 0}, {700, 700});
+  Picture(unlock, UiArt::Glow(700), {0.6f, 1, 0.7f, 0.9f});
+  upgrade->SetActive(false);
+  unlock->SetActive(false);
+  store->aniUpgradeNd = upgrade;
+  store->aniUnlockNd = unlock;
+
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Idle", engine::AnimClip(0.1, true));
+  engine::AnimClip up(0.8, false);
+  up.Scale("Upgrade", {{0, {0.2f, 0.2f, 1}}, {0.3, {1.1f, 1.1f, 1}}, {0.8, {0, 0, 1}}});
+  up.Event(0.3, "UpgradeAnimCallback", 1).Event(0.8, "UpgradeAnimCallback", 2);
+  engine::AnimClip un(0.8, false);
+  un.Scale("Unlock", {{0, {0.2f, 0.2f, 1}}, {0.4, {1.2f, 1.2f, 1}}, {0.8, {0, 0, 1}}});
+  un.Event(0.8, "UnlockAnimCallback", 0);
+  controller->AddState("uiStore_upgrade", up).OnEnd("Idle");
+  controller->AddState("uiStore_unlock", un).OnEnd("Idle");
+  auto* animator = host->AddComponent<engine::Animator>(controller);
+  animator->SetHandler("UpgradeAnimCallback",
+                       [store](const engine::AnimEvent& e) { store->UpgradeAnimCallback(e.intParameter); });
+  animator->SetHandler("UnlockAnimCallback",
+                       [store](const engine::AnimEvent& e) { store->UnlockAnimCallback(e.intParameter); });
+  return animator;
+}
+
+Screens::Store* BuildStore(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Store>(b, "Store", false);
+  engine::Transform* root = &s->transform();
+  Blocker(&s->gameObject(), {0.08f, 0.1f, 0.18f, 1});
+  s->references = MakeBallList();
+
+  LocalizedLabel(Box(root, "Title", kTop, kTop, {0, -110}, {600, 110}), "BALLS", 80, kWhite);
+  GameObject* back = Box(root, "Back", kTopLeft, kTopLeft, {30, -90}, {130, 130});
+  s->buttons.btnBack = ButtonOn(back, kPanelLight);
+  Picture(Box(&back->transform(), "Icon", {0, 0}, {80, 80}), UiArt::Back(), kWhite);
+
+  GameObject* decor = Box(root, "Decoration", {0, 430}, {700, 700});
+  s->bgDecorate.bgGroup = NodeOn(decor);
+  GameObject* light = Box(&decor->transform(), "Light", {0, 0}, {700, 700});
+  Picture(light, UiArt::Glow(700), {1, 0.85f, 0.35f, 0.45f});
+  s->bgDecorate.bgLight = NodeOn(light);
+  GameObject* turning = Box(&decor->transform(), "Turning", {0, 0}, {560, 560});
+  Picture(turning, UiArt::Star(), {1, 1, 1, 0.08f});
+  s->bgDecorate.bgBall = NodeOn(turning);
+  s->background = NodeOn(Box(root, "Content", {0, 0}, {10, 10}));
+
+  auto& sel = s->selBall;
+  GameObject* ball = Box(root, "Ball", {0, 430}, {160, 160});
+  Picture(ball, UiArt::BallPicture(0), kWhite);
+  sel.imgBall = NodeOn(ball);
+  Quib::SetScale(sel.imgBall, 2.0);
+  sel.textWord = TextNode(Box(root, "Word", {0, 170}, {900, 100}), "", 72, kWhite);
+  for (int i = 0; i < kLifeSlots; ++i) {
+    const Vec2 pos{(i - (kLifeSlots - 1) / 2.0f) * 70, 70};
+    GameObject* pipBack = Box(root, "PipBg" + std::to_string(i), pos, {48, 48});
+    Picture(pipBack, UiArt::Circle(48), {1, 1, 1, 0.2f});
+    sel.imgLvBg.push_back(NodeOn(pipBack));
+    GameObject* pip = Box(root, "Pip" + std::to_string(i), pos, {34, 34});
+    Picture(pip, UiArt::Circle(34), kWhite);
+    sel.imgLv.push_back(NodeOn(pip));
+  }
+  sel.textAttrName = TextNode(Box(root, "AttrName", {-20, -20}, {440, 70}), Loc("ATTR"), 42, {1, 1, 1, 0.7f},
+                              TextAnchor::MiddleRight);
+  sel.textAttrNum = TextNode(Box(root, "AttrValue", {20, -20}, {520, 70}), "", 42, kWhite, TextAnchor::MiddleLeft);
+  sel.textAttrNum->gameObject().rectTransform()->pivot = {0, 0.5f};
+  sel.textAttrName->gameObject().rectTransform()->pivot = {1, 0.5f};
+
+  s->buttons.btnUse = IconButton(root, "Use", {0, -180}, {560, 140}, kGreen, UiArt::Star(), "USE", false);
+  s->buttons.btnTry = IconButton(root, "Try", {0, -180}, {560, 140}, kBlue, UiArt::Video(), "TRY", false);
+  s->buttons.btnCollect =
+      IconButton(root, "Collect", {0, -180}, {640, 140}, kPurple, UiArt::Video(), "COLLECT A LETTER", false);
+
+  auto upgradeButton = [&](const std::string& name, engine::Color color, Quib::Entities::Text*& lv,
+                           Quib::Entities::Text*& price) {
+    GameObject* go = Box(root, name, {0, -350}, {640, 140});
+    auto* button = ButtonOn(go, color, true, false);
+    lv = TextNode(Box(&go->transform(), "Level", kLeft, kLeft, {30, 0}, {360, 140}), "", 44, kWhite,
+                  TextAnchor::MiddleLeft);
+    Picture(Box(&go->transform(), "Coin", kLeft, kLeft, {410, 0}, {64, 64}), UiArt::Coin(), kWhite);
+    price = TextNode(Box(&go->transform(), "Price", kLeft, kLeft, {480, 0}, {140, 140}), "", 48, kWhite,
+                     TextAnchor::MiddleLeft);
+    return button;
+  };
+  s->buttons.btnUpdate = upgradeButton("Upgrade", kGold, sel.textLv, sel.textUpdatePrice);
+  s->buttons.btnDisUpdate = upgradeButton("UpgradeDisabled", kGray, sel.textDisLv, sel.textDisUpdatePrice);
+
+  s->buttons.btnFreeCoin = IconButton(root, "FreeCoins", {0, -580}, {560, 130}, kOrange, UiArt::Coin(), "FREE COINS",
+                                      true, false);
+  GameObject* vip = Box(root, "Vip", {0, -760}, {10, 10});
+  s->buttons.btnVip = ButtonOn(vip, {0, 0, 0, 0}, false, false);
+
+  GameObject* animHost = Box(root, "StoreAnim", {0, 430}, {10, 10});
+  s->storeAnim = StoreAnimation(animHost, s);
+  s->ani = CoinAnimation(root);
+  s->coinSound = Sound(&s->gameObject(), "coins");
+  return s;
+}
+
+// ---------------------------------------------------------------- popups and small screens
+
+Popups::NewBall* BuildNewBall(SceneBuild& b) {
+  GameObject* go = Full(b.interfaceRoot, "NewBall");
+  auto* p = go->AddComponent<Popups::NewBall>();
+  p->controller = b.hub;
+  engine::Transform* root = &go->transform();
+  Blocker(go);
+  GameObject* panel = Box(root, "Panel", {0, 0}, {880, 1000});
+  Picture(panel, UiArt::RoundRect(880, 1000, 60), kPanel);
+  p->background = NodeOn(panel);
+  engine::Transform* pt = &panel->transform();
+  p->textAttr = TextNode(Box(pt, "Title", {0, 380}, {800, 120}), Loc("NEW BALL!"), 88, kGold);
+  Picture(Box(pt, "Light", {0, 110}, {520, 520}), UiArt::Glow(520), {1, 0.85f, 0.35f, 0.6f});
+  GameObject* ball = Box(pt, "Ball", {0, 110}, {160, 160});
+  Picture(ball, UiArt::BallPicture(1), kWhite);
+  p->imgBall = NodeOn(ball);
+  Quib::SetScale(p->imgBall, 2.0);
+  p->textWord = TextNode(Box(pt, "Word", {0, -150}, {800, 110}), "", 76, kWhite);
+  p->buttons.btnUse = IconButton(pt, "Use", {0, -300}, {560, 140}, kGreen, UiArt::Star(), "USE", false);
+  GameObject* close = Box(pt, "Close", {0, -430}, {400, 90});
+  Picture(close, nullptr, {0, 0, 0, 0}, true);
+  p->buttons.btnClose = close->AddComponent<Quib::Entities::Button>();
+  p->buttons.btnClose->autocreate = true;
+  LocalizedLabel(close, "CLOSE", 44, {1, 1, 1, 0.75f});
+  p->buttons.btnVideo = ButtonOn(Box(pt, "Video", {0, -600}, {10, 10}), {0, 0, 0, 0}, false, false);
+  p->buttons.btnNothanks = ButtonOn(Box(pt, "NoThanks", {0, -600}, {10, 10}), {0, 0, 0, 0}, false, false);
+  p->audio.action = Sound(go, "fanfare");
+  return p;
+}
+
+Screens::Msg* BuildMsg(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Msg>(b, "Msg", false);
+  engine::Transform* root = &s->transform();
+  Blocker(&s->gameObject(), {0.03f, 0.05f, 0.1f, 0.5f});
+  GameObject* panel = Box(root, "Panel", {0, 0}, {880, 460});
+  Picture(panel, UiArt::RoundRect(880, 460, 50), kPanel);
+  s->imgBg = NodeOn(panel);
+  GameObject* text = Box(&panel->transform(), "Text", {0, 70}, {780, 240});
+  auto* label = Label(text, "", 48, kWhite, TextAnchor::MiddleCenter, false);
+  label->wrap = true;
+  s->txtMsg = text->AddComponent<Quib::Entities::Text>();
+  s->txtMsg->autocreate = true;
+  GameObject* ok = Box(&panel->transform(), "Ok", {0, -140}, {320, 110});
+  s->btnClose = ButtonOn(ok, kBlue);
+  LocalizedLabel(ok, "OK", 48, kWhite);
+  return s;
+}
+
+}  // namespace
+
+void BuildInterface(SceneBuild& b) {
+  ScreenRefs& s = b.hub->screens;
+  // Sibling order is drawing order: later screens cover earlier ones. The coin counter sits
+  // above the result and store screens; popups and messages above everything.
+  s.game = BuildGame(b);
+  s.menu = BuildMenu(b);
+  s.revive = BuildRevive(b);
+  s.finish = BuildFinish(b);
+  s.store = BuildStore(b);
+  s.task = BuildTask(b);
+  b.hub->popups.newBall = BuildNewBall(b);
+  s.msgUi = BuildMsg(b);
+  // The check-in and settings panels are not part of this scene yet: bare objects.
+  s.promotion = MakeScreen<Screens::Promotion>(b, "Promotion", false);
+  auto* setting = Full(b.interfaceRoot, "Setting")->AddComponent<Popups::Setting>();
+  setting->controller = b.hub;
+  b.hub->popups.setting = setting;
+}
+
+}  // namespace Quib::Application::Content
