@@ -3,6 +3,7 @@
 #include "content/services/ServicesScene.hpp"
 
 #include "content/SceneBuild.hpp"
+#include "content/ui/InterfaceScene.hpp"
 #include "content/ui/UiArt.hpp"
 #include "content/ui/UiBuild.hpp"
 #include "engine/core/GameObject.hpp"
@@ -25,6 +26,7 @@ void BuildServices(SceneBuild&) {
   // A canvas of its own, made after the interface's, so the ad covers and blocks everything.
   engine::GameObject* canvas = engine::GameObject::CreateUI("AdCanvas");
   canvas->AddComponent<engine::Canvas>();
+  FitToScreen(&canvas->transform());
   auto* overlay = canvas->AddComponent<AdVideoOverlay>();
   engine::GameObject* panel = Full(&canvas->transform(), "Ad");
   Picture(panel, nullptr, {0.02f, 0.02f, 0.04f, 0.96f}, true);

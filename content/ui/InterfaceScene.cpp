@@ -18,6 +18,7 @@
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/Button.hpp"
@@ -540,7 +541,15 @@ Screens::Msg* BuildMsg(SceneBuild& b) {
 
 }  // namespace
 
+void FitToScreen(engine::Transform* canvasRoot) {
+  engine::RectTransform::SetRootRect({0, 0, engine::Canvas::kDesignWidth, engine::Canvas::kDesignHeight});
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(canvasRoot)) rt->Stretch();
+}
+
 void BuildInterface(SceneBuild& b) {
+  // The canvas takes the screen's size only when it wakes, after the build; laid out against
+  // it now, every screen keeps its anchors when that happens.
+  FitToScreen(b.interfaceRoot);
   ScreenRefs& s = b.hub->screens;
   // Sibling order is drawing order: later screens cover earlier ones. The coin counter sits
   // above the result and store screens; popups and messages above everything.
