@@ -223,14 +223,14 @@ Screens::Menu* BuildMenu(SceneBuild& b) {
   GameObject* bar = Box(root, "Bottom", kBottom, kBottom, {0, 0}, {1080, 340});
   s->ndButtom = NodeOn(bar);
   Picture(Box(&bar->transform(), "Panel", kBottom, kBottom, {0, 30}, {980, 250}), UiArt::RoundRect(980, 250, 60),
-          {0.05f, 0.07f, 0.14f, 0.55f});
+          {0.05f, 0.07f, 0.14f, 0.35f});
 
-  GameObject* play = Box(&bar->transform(), "Play", {120, 155}, {420, 170});
+  GameObject* play = Box(&bar->transform(), "Play", {120, -15}, {420, 170});
   s->buttons.btnPlay = ButtonOn(play, kGreen, false);
   Picture(Box(&play->transform(), "Icon", kLeft, kLeft, {50, 0}, {90, 90}), UiArt::Play(), kWhite);
   LocalizedLabel(Box(&play->transform(), "Label", kLeft, kLeft, {150, 0}, {240, 170}), "PLAY", 72, kWhite);
 
-  GameObject* store = Box(&bar->transform(), "Store", {-300, 155}, {200, 170});
+  GameObject* store = Box(&bar->transform(), "Store", {-300, -15}, {200, 170});
   s->buttons.btnStore = ButtonOn(store, kBlue, false);
   Picture(Box(&store->transform(), "Icon", {0, 18}, {96, 96}), UiArt::Bag(), kWhite);
   LocalizedLabel(Box(&store->transform(), "Label", {0, -52}, {190, 50}), "STORE", 34, kWhite);

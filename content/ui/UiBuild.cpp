@@ -48,6 +48,7 @@ engine::Text* Label(engine::GameObject* go, const std::string& text, int size, e
   t->alignment = align;
   t->bold = bold;
   t->raycastTarget = false;
+  t->wrap = false;
   // Long translations shrink to fit instead of spilling out of their boxes.
   t->bestFit = true;
   t->bestFitMaxSize = size;

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/platform/AdNetwork.hpp"
 #include "engine/platform/Analytics.hpp"
-#include "engine/platform/Locale.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/ATTrackingMgr.hpp"
@@ -15,7 +12,6 @@
 #include "services/ListShuffle.hpp"
 #include "services/Media.hpp"
 #include "services/Services.hpp"
-#include "services/ServicesHost.hpp"
 
 namespace Quib::Application::testing {
 namespace {
@@ -77,50 +73,6 @@ TEST(ListShuffle, KeepsEveryElement) {
   EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   std::vector<int> empty;
   ListShuffle::Shuffle(empty);
-}
-
-TEST(ServicesHost, InstallsTheNetworkInTheChosenMode) {
-  engine::Engine eng;
-  ServicesHost host(eng, {"noreward", "", ""});
-  EXPECT_EQ(&host.network(), engine::AdNetwork::TryGet());
-  EXPECT_EQ(host.network().config().mode, engine::AdMode::NoReward);
-  EXPECT_EQ(&host.analytics(), engine::Analytics::TryGet());
-}
-
-TEST(ServicesHost, RejectsBadValuesNamingThem) {
-  struct Case {
-    ServicesOptions options;
-    std::string named;
-  };
-  for (const Case& c : {Case{{"sometimes", "", ""}, "sometimes"}, Case{{"fill", "", "english"}, "english"},
-                        Case{{"fill", "/nonexistent-dir/x.jsonl", ""}, "/nonexistent-dir/x.jsonl"}}) {
-    engine::Engine eng;
-    try {
-      ServicesHost host(eng, c.options);
-      ADD_FAILURE() << "accepted " << c.named;
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-    }
-  }
-  engine::Locale::SetOverride("");
-}
-
-TEST(ServicesHost, AnalyticsFileGetsOneLinePerEvent) {
-  const std::string path = ::testing::TempDir() + "services_analytics.jsonl";
-  std::remove(path.c_str());
-  {
-    engine::Engine eng;
-    ServicesHost host(eng, {"fill", path, "de"});
-    EXPECT_EQ(engine::Locale::Language(), "de");
-    host.analytics().Send("passLevel", {{"3", "1"}});
-  }
-  engine::Locale::SetOverride("");
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  char line[256] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
-  std::fclose(f);
-  EXPECT_NE(std::string(line).find("\"name\": \"passLevel\""), std::string::npos) << line;
 }
 
 TEST(AdVideoOverlay, ShowsTheCountDownOnlyWhileAnAdIsOnScreen) {

@@ -108,6 +108,7 @@ bool Finish::CustomShow() {
     for (int i = 0; i < 3; ++i) FillRow(rankings[size_t(i)], i, place);
     Activate(charactorRank.rank);
     Activate(charactorRank.time);
+    if (controller->character->reference) SetSprite(charactorRank.ball, controller->character->reference->sprite, false);
     if (charactorRank.time)
       charactorRank.time->SetText(Times::FormatTimeToString(controller->character->raceEndTime));
     if (charactorRank.rank) charactorRank.rank->SetText(std::to_string(place));

@@ -312,6 +312,8 @@ std::string Store::WordText(const Reference& r) const {
   Counter* counter = controller ? controller->counter : nullptr;
   if (!counter) return {};
   const int current = counter->GetCurWordIndex();
+  // The ball every player starts with has no word of its own.
+  if (r.wordIndex == 0) return {};
   if (r.wordIndex != current) {
     const char* colour = r.wordIndex < current ? "<color=#3EFF54>" : "<color=#C5C5C5>";
     return Upper(colour + Counter::GetBallWord(r.wordIndex) + "</color>");
