@@ -108,6 +108,10 @@ class Generator : public Entity {
   bool IsBreakRoad() const { return breakRoad; }
   /// Sizes and places the race collider of the current segment.
   void PlaceRaceCollider();
+  /// Whether the current segment ends in a gap: only at its end, before the finish piece, with
+  /// the sections caught up, past level 10, on a 30 % roll, not within 600 of the finish and not
+  /// while the player flies.
+  void DecideBreakRoad();
 
   /// Every editor value of the generator and its item generators that would stall generation;
   /// empty when the scene may load.
@@ -118,7 +122,6 @@ class Generator : public Entity {
   static int Run(Application::Components* generator);
 
  private:
-  void DecideBreakRoad();
   void RunScenarios();
   void ChangeSegment();
   float FinishDistance() const;

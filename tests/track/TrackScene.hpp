@@ -1,0 +1,171 @@
+#pragma once
+// A small real scene for the track: the engine with physics and tweens, a hub with the counter,
+// race, level data and a camera rig, the real track generator with its plane, boost, bot and
+// scenario generators, pools built from the track's own templates, and the player's ball from
+// its real template held still. Tests drive the generator's frame step themselves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/racers/RacerTemplates.hpp"
+#include "content/track/TrackTemplates.hpp"
+#include "core/Controller.hpp"
+#include "core/Counter.hpp"
+#include "core/Environment.hpp"
+#include "core/LevelData.hpp"
+#include "core/Race.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/platform/PreferenceStore.hpp"
+#include "engine/platform/WallClock.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tween/TweenModule.hpp"
+#include "framework/Music.hpp"
+#include "framework/Pool.hpp"
+#include "framework/Sound.hpp"
+#include "framework/Vibration.hpp"
+#include "racers/Character.hpp"
+#include "track/generators/Boost.hpp"
+#include "track/generators/Bot.hpp"
+#include "track/generators/Generator.hpp"
+#include "track/generators/Plane.hpp"
+#include "track/generators/Scenarious.hpp"
+
+namespace Quib::Application::test {
+
+class TrackScene : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 60;
+  static constexpr float kRaceDistance = 250;
+
+  TrackScene() {
+    Quib::Sound::Reload();
+    Quib::Music::Reload();
+    Quib::Vibration::Reload();
+    engine::LayerMask::ResetLayerNames();
+
+    hub = engine::GameObject::Create("Hub")->AddComponent<Controller>();
+    hub->autocreate = true;
+    counter = Entity<Counter>("Counter");
+    race = Entity<Race>("Race");
+    levelData = Entity<LevelData>("LevelData");
+    hub->counter = counter;
+    hub->race = race;
+    hub->levelData = levelData;
+    race->count = 16;
+
+    auto* rig = engine::GameObject::Create("CameraRig");
+    hub->cameras.mainParent = rig->AddComponent<Quib::Node>();
+    hub->cameras.mainParent->autocreate = true;
+    auto* cam = engine::GameObject::Create("MainCamera", &rig->transform());
+    hub->cameras.main = cam->AddComponent<Quib::Node>();
+    hub->cameras.main->autocreate = true;
+    hub->cameras.camera = cam->AddComponent<engine::Camera>();
+
+    generator = Entity<Generator>("Generator");
+    generator->autocreate = true;
+    generator->levelData = levelData;
+    generator->raceDistance = kRaceDistance;
+    for (int i = 0; i < 2; ++i) {
+      auto* go = engine::GameObject::Create("RaceCollider" + std::to_string(i + 1));
+      auto* box = go->AddComponent<engine::BoxCollider>();
+      box->SetEnabled(false);
+      (i == 0 ? generator->raceColliderTrans1 : generator->raceColliderTrans2) = &go->transform();
+      (i == 0 ? generator->raceCollider1 : generator->raceCollider2) = box;
+    }
+    hub->generator = generator;
+    Generator::RaceItems& items = generator->raceItems;
+    items.plane = Part<Generators::Plane>("PlaneGenerator");
+    items.boost = Part<Generators::Boost>("BoostGenerator");
+    items.bot = Part<Generators::Bot>("BotGenerator");
+    items.scenarious = Part<Scenarious>("Scenarious");
+
+    // The hub enters MENU 0.01 s after its start.
+    Step(2);
+    EXPECT_EQ(hub->state, GameState::MENU);
+    SetFinish(100000);
+  }
+
+  template <class T>
+  T* Entity(const std::string& name) {
+    auto* t = engine::GameObject::Create(name)->AddComponent<T>();
+    t->controller = hub;
+    return t;
+  }
+  /// An item generator or scenario on an object of its own.
+  template <class T>
+  T* Part(const std::string& name) {
+    auto* t = engine::GameObject::Create(name)->AddComponent<T>();
+    t->controller = hub;
+    return t;
+  }
+
+  Quib::Pool* Pool(const std::string& name, engine::Template t) {
+    auto* p = engine::GameObject::Create(name)->AddComponent<Quib::Pool>();
+    p->reference = std::move(t);
+    return p;
+  }
+  /// A pool of one of the track's own templates.
+  Quib::Pool* TrackPool(const std::string& piece) { return Pool(piece + "Pool", Content::TrackTemplate(piece, hub)); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.Frame(kDt);
+  }
+  void SetState(GameState s) { hub->state = s; }
+  void SetFinish(int z) { counter->values.finishDistance = counter->values.finishPlaneDistance = z; }
+  void MoveCamera(float z) {
+    engine::Vec3 p = hub->cameras.mainParent->transform().position();
+    p.z = z;
+    hub->cameras.mainParent->transform().SetPosition(p);
+  }
+
+  /// The player's ball from its real template, created and held where it is put (kinematic, so
+  /// it neither falls nor rolls).
+  Character* Player(const engine::Vec3& position = {0, 0.5f, 10}) {
+    if (!hub->character) {
+      hub->character = Content::BuildCharacter(hub);
+      hub->character->Create(true);
+    }
+    Character* ch = hub->character;
+    if (engine::Rigidbody* body = ch->GetComponents().rigidBody) body->SetKinematic(true);
+    ch->transform().SetPosition(position);
+    return ch;
+  }
+
+  /// Reseeds the engine's generator so that the next whole-number draw from 0 to 100 (a
+  /// Probably roll) is below 30 (`low`) or not.
+  void NextRollLow(bool low) {
+    for (uint64_t seed = 1;; ++seed) {
+      engine::Random probe(seed);
+      const int roll = probe.Range(0, 101);
+      if ((roll < 30) == low) {
+        engine.random().Seed(seed);
+        return;
+      }
+    }
+  }
+
+  static int LiveCount(const Quib::Pool* pool) { return pool ? pool->parameters.count : 0; }
+
+  engine::Engine engine{7};
+  engine::PhysicsWorld& world = engine::PhysicsWorld::Install(engine);
+  engine::TweenModule& tweens = engine::TweenModule::Install(engine);
+  engine::AudioSystem* audio = engine::AudioSystem::Install(engine);
+  engine::PreferenceStore store;
+  engine::FakeWallClock clock{1'700'000'000, 0};
+
+  Controller* hub = nullptr;
+  Counter* counter = nullptr;
+  Race* race = nullptr;
+  LevelData* levelData = nullptr;
+  Generator* generator = nullptr;
+};
+
+}  // namespace Quib::Application::test
