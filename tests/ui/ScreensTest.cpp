@@ -154,6 +154,25 @@ TEST_F(ScreensTest, RaceStartFadesTheLevelAndPopsThePlace) {
   EXPECT_TRUE(Shown(game().progress));
 }
 
+TEST_F(ScreensTest, RaceInterfaceLeavesAfterItsExitAndEndsTheFlightDisplay) {
+  game().Show();
+  game().OnMenu();
+  hub->character->flyTime = 2.5f;
+  game().StartFly();
+  EXPECT_TRUE(Shown(game().texts.flyTime));
+  EXPECT_EQ(TextOf(game().texts.flyTime), "2.5 s");
+  bool ran = false;
+  game().Hide([&] { ran = true; });
+  Run(0.3);
+  EXPECT_TRUE(Shown(&game())) << "the words and bars slide out first";
+  EXPECT_FALSE(ran);
+  Run(0.3);
+  EXPECT_FALSE(Shown(&game()));
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(game().flying);
+  EXPECT_FALSE(Shown(game().texts.flyTime));
+}
+
 // ---------------------------------------------------------------- message and coin overlay
 
 TEST_F(ScreensTest, MessageShowsAtOnceReplacesItsTextAndClosesAtOnce) {

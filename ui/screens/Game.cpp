@@ -1,5 +1,6 @@
 #include "ui/screens/Game.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Controller.hpp"
@@ -36,6 +37,7 @@ const engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void Game::Update() {
+  if (flying) ShowFlyTime();
   if (!controller || controller->gameType != GameType::NORMAL) return;
   if (!controller->character || !controller->race) return;
   const int d = controller->race->GetTrackDistance();
@@ -47,7 +49,7 @@ void Game::Update() {
 }
 
 void Game::OnMenu() {
-  flying = false;
+  StopFly();
   Counter* counter = controller ? controller->counter : nullptr;
   Store* store = controller ? controller->screens.store : nullptr;
   if (store && counter)
@@ -118,7 +120,7 @@ void Game::OnShow() {
 
 void Game::OnHide() {
   Screen::OnHide();
-  flying = false;
+  StopFly();
 }
 
 bool Game::CustomHide() {
@@ -171,11 +173,22 @@ void Game::UpdateRacePosition(bool pulse) {
   }
 }
 
+// The flight time shows while the flight lasts and counts down with it.
 void Game::StartFly() {
   flying = true;
+  Activate(texts.flyTime);
+  ShowFlyTime();
+}
+
+void Game::StopFly() {
+  flying = false;
+  Deactivate(texts.flyTime);
+}
+
+void Game::ShowFlyTime() {
   if (!texts.flyTime || !controller || !controller->character) return;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", double(controller->character->flyTime));
+  std::snprintf(buf, sizeof buf, "%.1f", double(std::max(0.0f, controller->character->flyTime)));
   texts.flyTime->SetData(std::vector<std::string>{buf});
 }
 

@@ -74,7 +74,7 @@ class Game : public Screen {
   void UpdateLife();
   void UpdateRacePosition(bool pulse);
   void StartFly();
-  void StopFly() { flying = false; }
+  void StopFly();
   void UpdateWords(int index);
   void CollectLetter(char letter, int index);
 
@@ -87,6 +87,7 @@ class Game : public Screen {
   void ShowUnlockedBall(int wordIndex);
   void UnlockStep(int wordIndex);
   void SetBallSprite(int wordIndex, const engine::Color& color);
+  void ShowFlyTime();
 };
 
 }  // namespace Quib::Application::Screens
