@@ -52,7 +52,6 @@ class Control : public Entity {
 
   void OnStart() override;
 
- protected:
   void Update() override;
 };
 

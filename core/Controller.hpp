@@ -142,7 +142,6 @@ class Controller : public Entity {
   void OnStart() override;
   void OnRelease() override;
 
- protected:
   void Update() override { UpdateState(); }
 };
 

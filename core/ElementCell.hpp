@@ -10,7 +10,6 @@ class ElementCell : public Entity {
  public:
   int32_t length = 200;
 
- protected:
   void Update() override;
 };
 

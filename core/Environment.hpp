@@ -96,7 +96,6 @@ class Environment : public Entity {
   void BeginGame();
   void ShowReviveScreen();
 
- protected:
   /// The camera follow (every frame, in every state).
   void Update() override;
 

@@ -39,7 +39,6 @@ class KaiChang : public Entity {
   void Ready();
   void PlayOpening();
 
- protected:
   void Update() override;
 };
 
