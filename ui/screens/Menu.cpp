@@ -101,7 +101,7 @@ void Menu::OnShop() {
 }
 
 void Menu::OnSetting() {
-  // The settings popup is not in the scene yet: entering SETTING would hide the menu for nothing.
+  // Without a settings popup, entering SETTING would only hide the menu.
   if (controller && controller->popups.setting) controller->ChangeState(GameState::SETTING);
 }
 
