@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "content/GameScene.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/Locale.hpp"
@@ -109,6 +110,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Input::Get().AddScripted(script);
+  const std::string contentErrors = Quib::Application::Content::RegisterScenes(rt->engine());
+  if (!contentErrors.empty()) {
+    std::fprintf(stderr, "ballrace: invalid content:\n%s", contentErrors.c_str());
+    return 2;
+  }
   std::unique_ptr<engine::FpsOverlay> fps;
   if (opt.fps && rt->window()) fps = std::make_unique<engine::FpsOverlay>(rt->engine());
 
