@@ -10,10 +10,10 @@ namespace Quib::Application::Content::Tuning {
 constexpr float kBallRadius = 0.5f;
 // The pull-downs are forces of 0.7 x speed after a jump ramp and 10 x speed after a trampoline
 // or a fall, so they act as speed / mass. A mass of 10 makes them a gentle 2 m/s^2 after a ramp
-// (a ramp 2 high over 8 then carries the ball some 55 m, past a 40 m gap, at any race speed
-// from 16 to 33) and about 3 g after a trampoline or a fall (a hop of about 2 m over the pad; an
-// 80 m drop in 2 s), and turns the opening scene's launch impulse (0, 50, 80) into a hop of a
-// metre at 8 m/s forward rather than a flight.
+// (the track's jump ramp, 20 degrees over 5 m, then carries a racer over its 40 m gap at every
+// race speed from 16 to 33) and about 3 g after a trampoline or a fall (a hop of about 2 m over
+// the pad; an 80 m drop in 2 s), and turns the opening scene's launch impulse (0, 50, 80) into a
+// hop of a metre at 8 m/s forward rather than a flight.
 constexpr float kBallMass = 10.0f;
 // The forward rule only raises the speed (vz = max(vz, speed)): friction is what bleeds off
 // speed above it. Rotation is frozen, so the ball slides; 1.0 on the ball averages with the
