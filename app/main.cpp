@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/GameScene.hpp"
+#include "ui/Localization.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/Locale.hpp"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Input::Get().AddScripted(script);
+  if (!opt.lang.empty()) Quib::Application::Localization::SetLanguageOverride(opt.lang);
   const std::string contentErrors = Quib::Application::Content::RegisterScenes(rt->engine());
   if (!contentErrors.empty()) {
     std::fprintf(stderr, "ballrace: invalid content:\n%s", contentErrors.c_str());

@@ -42,15 +42,23 @@ void RectTransform::SetAnchoredPosition(const Vec3& p) {
   SetLocalPosition({ref.x + p.x, ref.y + p.y, p.z});
 }
 
-void RectTransform::ResizeKeepingChildren(const std::function<void()>& change) {
-  std::vector<std::pair<RectTransform*, Vec3>> kept;
-  for (Transform* c : children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) kept.emplace_back(rt, rt->anchoredPosition());
-  change();
-  for (auto& [rt, pos] : kept) {
-    // A child stretched over this node changes size too, so its own children follow.
-    rt->ResizeKeepingChildren([&] { rt->SetAnchoredPosition(pos); });
+namespace {
+// Every interface node below `rt`, parents before children, with its anchored position.
+void CollectAnchored(const Transform& t, std::vector<std::pair<RectTransform*, Vec3>>& out) {
+  for (Transform* c : t.children()) {
+    if (auto* rt = dynamic_cast<RectTransform*>(c)) out.emplace_back(rt, rt->anchoredPosition());
+    CollectAnchored(*c, out);
   }
+}
+}  // namespace
+
+void RectTransform::ResizeKeepingChildren(const std::function<void()>& change) {
+  // Record the whole subtree before anything moves: a stretched child changes size with this
+  // node, so its own children must be read against the old sizes too.
+  std::vector<std::pair<RectTransform*, Vec3>> kept;
+  CollectAnchored(*this, kept);
+  change();
+  for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);
 }
 
 void RectTransform::SetSizeDelta(const Vec2& s) {

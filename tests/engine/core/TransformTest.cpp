@@ -124,3 +124,24 @@ TEST(RectTransformTest, ChildrenKeepAnchoredPositionWhenParentResizes) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RectTransformTest, GrandchildrenOfAStretchedChildKeepTheirPlaceOnResize) {
+  Engine e;
+  auto* canvas = GameObject::CreateUI("canvas");
+  canvas->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto* panel = GameObject::CreateUI("panel", &canvas->transform());
+  panel->rectTransform()->Stretch();
+  auto* badge = GameObject::CreateUI("badge", &panel->transform());
+  badge->rectTransform()->Set({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+  canvas->rectTransform()->SetSizeDelta({1080, 1920});
+  EXPECT_NEAR(badge->rectTransform()->anchoredPosition().x, -10, 1e-3);
+  EXPECT_NEAR(badge->rectTransform()->anchoredPosition().y, -10, 1e-3);
+  EXPECT_NEAR(badge->transform().localPosition().x, 530, 1e-3);
+  EXPECT_NEAR(badge->transform().localPosition().y, 950, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
