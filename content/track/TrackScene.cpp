@@ -70,8 +70,9 @@ constexpr PoolEntry kPools[] = {
 
 // The lane scenarios, in the column order of the level table (LevelData::ScenarioCounts), with
 // the pools each may choose from. Every lateral position a kind draws finds a figure there
-// (checked at load). Columns 11 to 15 are the section kinds of later work (sliding, group and
-// coin-scatter sections): left empty, the level data never picks them.
+// (checked at load). Columns 11 to 15 belong to the section kinds of later work (sliding, group
+// and coin-scatter sections): the list stops before them, so the level data never picks them
+// (and, having 11 kinds, reads its table up to row 10).
 enum class Kind { S1, S2, S2A, S3, S3A, S5, Zhuzi, Luzhan2, Luzhan3, Qiang1, Arch };
 struct ScenarioEntry {
   Kind kind;
@@ -85,7 +86,7 @@ const std::vector<ScenarioEntry>& ScenarioTable() {
       // 0: small obstacles anywhere: the first levels are mostly this.
       {Kind::S1, "Scenario1", T::kLaneSectionMin, T::kLaneSectionMax,
        {"figure.firegure10", "figure.firegure20", "figure.firegure21"}},
-      // 1: towers and road-wide doors from the edges.
+      // 1: towers from the edges, road-wide doors, ramps through a high wall (on the left only).
       {Kind::S2, "Scenario2", T::kLaneSectionMin, T::kLaneSectionMax,
        {"figure.firegure30", "figure.firegure10", "figure.firegure21", "blocks.doorH", "blocks.hollowJumpI"}},
       // 2: walls and gates in the middle, towers on the edges.
@@ -110,8 +111,9 @@ const std::vector<ScenarioEntry>& ScenarioTable() {
        {"figure.firegure31", "blocks.blockJ1", "figure.firegure20", "figure.firegure22"}},
       // 9: towers on the edge lanes.
       {Kind::Qiang1, "ScenarioQiang1", T::kLaneSectionMin, T::kLaneSectionMax, {"figure.firegure30", "figure.firegure10"}},
-      // 10: a short run of road-wide doors and ramps from either side.
-      {Kind::Arch, "ScenarioArch", T::kRoadSectionMin, T::kRoadSectionMax, {"blocks.doorH", "blocks.hollowJumpI"}},
+      // 10: a short run of road-wide doors from either side (uniform and turned: only pieces
+      // that read the same both ways along the track).
+      {Kind::Arch, "ScenarioArch", T::kRoadSectionMin, T::kRoadSectionMax, {"blocks.doorH", "blocks.blockF"}},
   };
   return table;
 }
@@ -201,8 +203,8 @@ void BuildTrack(SceneBuild& b) {
     return s;
   };
   LevelData& level = *hub->levelData;
-  level.allScenarios.assign(LevelData::kScenarioKinds, nullptr);
   const std::vector<ScenarioEntry>& table = ScenarioTable();
+  level.allScenarios.assign(table.size(), nullptr);
   for (size_t i = 0; i < table.size(); ++i) {
     const ScenarioEntry& entry = table[i];
     LaneScenario* lane = MakeLane(entry.kind, engine::GameObject::Create(entry.name, parts));
@@ -214,10 +216,26 @@ void BuildTrack(SceneBuild& b) {
   }
   level.scenarioBlank = scenario(Part<ScenarioBlank>("ScenarioBlank", parts, hub), T::kBlankMin, T::kBlankMax);
   level.scenarioCoin = scenario(Part<ScenarioCoin>("ScenarioCoin", parts, hub), T::kCoinMin, T::kCoinMax);
-  // The flight and letter sections are later work: without them the level data offers neither.
-  level.scenarioFly = nullptr;
-  level.scenarioWord = nullptr;
+  // The flight and letter sections are later work. Their stand-ins are switched off: the level
+  // data asks a special section whether it may run before offering it, so it offers neither.
+  for (Scenario** slot : {&level.scenarioFly, &level.scenarioWord}) {
+    Scenario* standIn = Part<Scenario>(slot == &level.scenarioFly ? "ScenarioFly" : "ScenarioWord", parts, hub);
+    standIn->scenarious = items.scenarious;
+    standIn->active = false;
+    *slot = standIn;
+  }
   items.coin = level.scenarioCoin;
+  items.scenarioFly = level.scenarioFly;
+  items.scenarioWord = level.scenarioWord;
+
+  // The track's pools of later work (moving and rotating blocks, groups, flying figures,
+  // letters, signs, scenery) get an empty stand-in: the scene is complete and no table here
+  // takes anything from them.
+  for (auto& [name, slot] : e.Fields()) {
+    const bool track = name.rfind("figure", 0) == 0 || name.rfind("blocks.", 0) == 0 || name.rfind("words.", 0) == 0 ||
+                       name == "dust" || name == "decoration" || name == "mileSign";
+    if (track && !*slot) *slot = b.MakePool("Pool." + name, b.Placeholder(name));
+  }
 
   for (const std::string& error : generator->Validate()) b.Error("track: " + error);
 }

@@ -341,9 +341,12 @@ GameObject* Gate(Controller* hub, Transform* parent) {
 }
 
 // --- block pieces ---------------------------------------------------------------------------
-// Road-wide pieces in the layout frame stand at -4, or at 4 turned half a turn.
+// Road-wide pieces in the layout frame stand at -4, or at 4 turned half a turn. The turn also
+// reverses them along the track, so a piece with a front and a back (a ramp before a wall)
+// stands only at -4.
 
 const Ranges kEdgePlaces{{-4, -4}, {4, 4}};
+const Ranges kLeftEdge{{-4, -4}};
 
 /// A jump pad cell: the ramp is its child, `offsetX` to the right of the cell, so the pieces can
 /// move the cell as they move the pad's anchor. The ramp keeps its yellow: it is not painted.
@@ -367,7 +370,7 @@ Transform* Marker(Transform* parent, const Vec3& at) {
 
 // A low wall across the road with a ramp in one of seven lanes in front of it.
 GameObject* JumpBlockPiece(Controller* hub, Transform* parent) {
-  auto* go = FigureRoot<JumpBlock>("JumpBlock", hub, parent, kEdgePlaces, 6, 10.0f);
+  auto* go = FigureRoot<JumpBlock>("JumpBlock", hub, parent, kLeftEdge, 6, 10.0f);
   auto* piece = go->GetComponent<JumpBlock>();
   constexpr float kWall = 1.2f;
   piece->blockCell = Cell(&go->transform(), hub, {10, kWall, 1}, {4, kWall / 2, 8});
@@ -393,7 +396,7 @@ GameObject* DoorBlockPiece(Controller* hub, Transform* parent) {
 // A full-width low wall at z 10 with high walls on it that leave an opening; the pad's ramp
 // rises to just above the low wall in front of the opening.
 GameObject* HollowJumpBlockPiece(Controller* hub, Transform* parent) {
-  auto* go = FigureRoot<HollowJumpBlock>("HollowJumpBlock", hub, parent, kEdgePlaces, 8, 12.0f);
+  auto* go = FigureRoot<HollowJumpBlock>("HollowJumpBlock", hub, parent, kLeftEdge, 8, 12.0f);
   auto* piece = go->GetComponent<HollowJumpBlock>();
   for (int i = 0; i < 3; ++i) piece->blockCells.push_back(Cell(&go->transform(), hub));
   constexpr float kTop = 2.2f;
