@@ -126,6 +126,8 @@ void Bot::SetVisionDepth(float depth) {
   // A box of negative depth is nonsense; a failed plan at a short look-ahead starts from 0.
   depth = std::max(0.0f, depth);
   engine::Vec3 size = vision->size();
+  // At full reach the box stays as it is: no shape to rebuild every frame.
+  if (size.z == depth && vision->center().z == depth / 2) return;
   size.z = depth;
   vision->SetSize(size);
   vision->SetCenter({0, 0, depth / 2});
@@ -214,8 +216,10 @@ void Bot::PlanDodge(float ox, float oy, float oz, Quib::Node* obstacle) {
   bool animating = false;
   bool direction = false;
   if (obstacle) {
+    // The figure that sways the obstacle: its parent, or above it when the piece keeps its
+    // cells under a node of their own.
     engine::Transform* parent = obstacle->transform().parent();
-    if (Figure* figure = parent ? parent->gameObject().GetComponent<Figure>() : nullptr) {
+    if (Figure* figure = parent ? parent->gameObject().GetComponentInParent<Figure>() : nullptr) {
       animating = figure->GetTween("animation").has_value();
       direction = figure->animationDirection;
     }

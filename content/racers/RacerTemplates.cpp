@@ -334,8 +334,8 @@ engine::Template BoostPadTemplate(Controller* hub) {
             AddMesh(go, mesh, WhiteMaterial());
             auto* trigger = go->AddComponent<engine::BoxCollider>();
             trigger->SetTrigger(true);
-            trigger->SetSize({T::kBoostPadWidth, 1.0f, T::kBoostPadLength});
-            trigger->SetCenter({0, 0.5f, 0});
+            trigger->SetSize({T::kBoostPadWidth, T::kPadReach, T::kBoostPadLength});
+            trigger->SetCenter({0, T::kPadReach / 2, 0});
             auto* pad = go->AddComponent<Boost>();
             pad->idleColor = Color(1.0f, 0.78f, 0.15f, 1);
             Link(go, hub);
@@ -407,8 +407,8 @@ engine::Template FinishLineTemplate(Controller* hub) {
                       WhiteMaterial());
               auto* trigger = padObject->AddComponent<engine::BoxCollider>();
               trigger->SetTrigger(true);
-              trigger->SetSize({T::kFinishPadWidth, 1.0f, T::kFinishPadLength});
-              trigger->SetCenter({0, 0.5f, 0});
+              trigger->SetSize({T::kFinishPadWidth, T::kPadReach, T::kFinishPadLength});
+              trigger->SetCenter({0, T::kPadReach / 2, 0});
               auto* pad = padObject->AddComponent<FinishJump>();
               pad->jumpId = i + 1;
               pad->color = {kPadIdle[i], kPadTouched};

@@ -66,6 +66,10 @@ constexpr float kInfoTextSize = 0.6f;
 constexpr float kBoostPadWidth = 2.0f;
 constexpr float kBoostPadLength = 3.0f;
 
+// Both kinds of pad are felt up to 3 m above the road: a ball kicked up by a seam of the road
+// (a bump of a metre at race speed happens) still takes the pad it rolls over.
+constexpr float kPadReach = 3.0f;
+
 // ---- trampoline: a flat pad cannot lift a ball whose speed is along the road, so the pad is a
 // wedge 1.2 high over 3 m (22 degrees) with a springy face (bounce 1, averaged with the ball's 0
 // to 0.5): a ball at race speed leaves it at about 11 m/s upwards and clears a 1.5 m block.

@@ -2,6 +2,7 @@
 // plays the boost sound a step higher than the pad before.
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "racers/Boost.hpp"
 #include "tests/racers/RacerScene.hpp"
 
@@ -42,6 +43,7 @@ TEST_F(BoostTest, PadsInARowRaiseThePitchStepByStep) {
   ASSERT_EQ(pitches.size(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(pitches[i], first + 0.15 * double(i), 1e-4);
   EXPECT_GT(ch->boost, 0);
+  EXPECT_TRUE(ch->psSpeed->isPlaying()) << "the player's own side of the pad: the speed lines";
 }
 
 TEST_F(BoostTest, ABotGetsItsBoostOnlyWhenItsBodyEntersAndLeavesThePadUntinted) {

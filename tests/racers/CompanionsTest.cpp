@@ -1,6 +1,7 @@
 // A racer's label, trail and death burst: borrowed from pools, followed every frame, given back
 // on release, and never touched again once a pool has handed them to someone else.
 #include "engine/audio/AudioSource.hpp"
+#include "engine/render/TextMesh.hpp"
 #include "framework/Text.hpp"
 #include "racers/BallInfo.hpp"
 #include "racers/BallTrail.hpp"
@@ -20,11 +21,17 @@ TEST_F(CompanionsTest, ALabelFollowsItsBotAndShowsItsPlace) {
   EXPECT_NEAR(label.x, Pos(bot).x, 1e-4f);
   EXPECT_NEAR(label.y, Pos(bot).y - 0.5f, 1e-4f);
   EXPECT_NEAR(label.z, Pos(bot).z, 1e-4f);
-  for (int place : {1, 2, 3, 11, 22}) {
-    bot->UpdateInfo(place);
-    EXPECT_EQ(bot->GetRacePosition(), place);
+  auto* shown = bot->info->text->gameObject().GetComponent<engine::TextMesh>();
+  ASSERT_NE(shown, nullptr);
+  struct Case {
+    int place;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, "1st"}, Case{2, "2nd"}, Case{3, "3rd"}, Case{11, "11th"}, Case{22, "22nd"}}) {
+    bot->UpdateInfo(c.place);
+    EXPECT_EQ(bot->GetRacePosition(), c.place);
+    EXPECT_EQ(shown->text(), c.text);
   }
-  EXPECT_EQ(bot->info->text->parameter, "^1");
 }
 
 TEST_F(CompanionsTest, AReleasedAirborneBotGivesBackItsLabelAndNoTrail) {
