@@ -1,6 +1,6 @@
 #pragma once
-// Tuning of the racers that the rules leave open: what an editor would hold on the ball, bot,
-// pad and finish templates. The world's gravity is the engine's (9.81 down); mass, friction and
+// Tuning of the racers: what an editor would hold on the ball, bot, pad and finish templates.
+// The world's gravity is the engine's (9.81 down); mass, friction and
 // the speeds below are chosen against it.
 
 namespace Quib::Application::Content::Tuning {
