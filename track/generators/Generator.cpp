@@ -7,7 +7,6 @@
 #include "core/Counter.hpp"
 #include "core/LevelData.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "framework/Math.hpp"

@@ -20,7 +20,6 @@ namespace Generators {
 class Plane;
 class Boost;
 class Bot;
-class SignGen;
 }  // namespace Generators
 
 /// Road types the level data is asked about.
@@ -35,7 +34,8 @@ enum class GenRoadType : int { None = 0, Menu = 1, Race = 2 };
 /// racers that they fell out of the track.
 class Generator : public Entity {
  public:
-  /// The item generators it drives (a slot left empty is skipped).
+  /// The item generators it drives (a slot left empty is skipped). The mile-sign generator is
+  /// not among them: nothing runs it.
   struct RaceItems {
     Generators::Plane* plane = nullptr;
     Generators::Boost* boost = nullptr;
@@ -44,7 +44,6 @@ class Generator : public Entity {
     Application::Components* decoration = nullptr;
     Scenarious* scenarious = nullptr;
     Scenario* coin = nullptr;
-    Generators::SignGen* signGen = nullptr;
     Scenario* scenarioFly = nullptr;
     Scenario* scenarioWord = nullptr;
   };
