@@ -156,7 +156,7 @@ AudioSystem* AudioSystem::Current() { return gCurrent; }
 AudioSystem::AudioSystem(AudioOptions options) : Module(kOrder) {
   gCurrent = this;
   if (!options.openDevice) {
-    Log::Info("audio: no sound device requested; playing silently");
+    Log::Debug("audio: no sound device requested; playing silently");
     return;
   }
   const char* name = options.deviceName.empty() ? nullptr : options.deviceName.c_str();

@@ -604,14 +604,16 @@ void BulletWorld::ApplyProps(Rigidbody& rb) {
   body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   body->setFriction(rb.friction_);
   body->setRestitution(rb.bounce_);
-  // Continuous collision: a body that moves more than half its smallest radius in a step is
-  // swept, so a fast ball stops at a thin wall instead of passing it.
+  // Continuous collision: a body that moves more than 90% of its smallest width in a step is
+  // swept, so a very fast ball stops at a thin wall instead of passing it. Below that, discrete
+  // steps cannot miss a wall, and sweeping would only add speculative contacts: they bump balls
+  // at the seams between road slabs and keep two racing balls from ever touching.
   if (dynamic && shape != &emptyShape_) {
     btVector3 mn, mx;
     shape->getAabb(btTransform::getIdentity(), mn, mx);
     const btVector3 extent = mx - mn;
     const btScalar r = extent[extent.minAxis()] * btScalar(0.5);
-    body->setCcdMotionThreshold(r * btScalar(0.5));
+    body->setCcdMotionThreshold(r * btScalar(1.8));
     body->setCcdSweptSphereRadius(r * btScalar(0.9));
   } else {
     body->setCcdMotionThreshold(0);
