@@ -24,12 +24,15 @@
 #include "framework/Button.hpp"
 #include "framework/Node_Scale.hpp"
 #include "framework/Text.hpp"
+#include "framework/ToggleButton.hpp"
+#include "ui/Localization.hpp"
 #include "ui/popups/NewBall.hpp"
 #include "ui/popups/Setting.hpp"
 #include "ui/screens/Finish.hpp"
 #include "ui/screens/Game.hpp"
 #include "ui/screens/Menu.hpp"
 #include "ui/screens/Msg.hpp"
+#include "ui/screens/DisplayPromotionElement.hpp"
 #include "ui/screens/Promotion.hpp"
 #include "ui/screens/Revive.hpp"
 #include "ui/screens/Store.hpp"
@@ -225,12 +228,12 @@ Screens::Menu* BuildMenu(SceneBuild& b) {
   Picture(Box(&bar->transform(), "Panel", kBottom, kBottom, {0, 30}, {980, 250}), UiArt::RoundRect(980, 250, 60),
           {0.05f, 0.07f, 0.14f, 0.35f});
 
-  GameObject* play = Box(&bar->transform(), "Play", {120, -15}, {420, 170});
+  GameObject* play = Box(&bar->transform(), "Play", {40, -15}, {400, 170});
   s->buttons.btnPlay = ButtonOn(play, kGreen, false);
   Picture(Box(&play->transform(), "Icon", kLeft, kLeft, {50, 0}, {90, 90}), UiArt::Play(), kWhite);
   LocalizedLabel(Box(&play->transform(), "Label", kLeft, kLeft, {150, 0}, {240, 170}), "PLAY", 72, kWhite);
 
-  GameObject* store = Box(&bar->transform(), "Store", {-300, -15}, {200, 170});
+  GameObject* store = Box(&bar->transform(), "Store", {-330, -15}, {200, 170});
   s->buttons.btnStore = ButtonOn(store, kBlue, false);
   Picture(Box(&store->transform(), "Icon", {0, 18}, {96, 96}), UiArt::Bag(), kWhite);
   LocalizedLabel(Box(&store->transform(), "Label", {0, -52}, {190, 50}), "STORE", 34, kWhite);
@@ -238,7 +241,16 @@ Screens::Menu* BuildMenu(SceneBuild& b) {
   GameObject* dot = Box(&store->transform(), "RedDot", {86, 72}, {48, 48});
   Picture(dot, UiArt::Circle(48), kRed);
   s->redDot.store = NodeOn(dot, false);
-  // No settings button: the settings popup is not part of this scene yet.
+  // Round and without a label: the idle animation turns the whole button.
+  GameObject* setting = Box(&bar->transform(), "Setting", {350, -15}, {170, 170});
+  Picture(setting, UiArt::Circle(170), kPanelLight, true);
+  s->buttons.btnSetting = setting->AddComponent<Quib::Entities::Button>();
+  s->buttons.btnSetting->autocreate = true;
+  s->buttons.btnSetting->audio.onPointerClick = Sound(setting, "click");
+  s->buttons.btnSetting->scale.onPointerDown = {0.92, 0.06};
+  s->buttons.btnSetting->scale.onPointerUp = {1.0, 0.1};
+  Picture(Box(&setting->transform(), "Icon", {0, 0}, {110, 110}), UiArt::Gear(), kWhite);
+  s->buttons.btnSetting->pointerClick.AddListener([s] { s->OnSetting(); });
 
   GameObject* hint = Box(root, "Tutorial", kBottom, kBottom, {0, 380}, {900, 140});
   s->tutorial = NodeOn(hint, false);
@@ -490,6 +502,105 @@ Screens::Store* BuildStore(SceneBuild& b) {
   return s;
 }
 
+// ---------------------------------------------------------------- daily check-in
+
+Screens::Promotion* BuildPromotion(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::Promotion>(b, "Promotion", false);
+  engine::Transform* root = &s->transform();
+  Blocker(&s->gameObject());
+  GameObject* panel = Box(root, "Panel", {0, 40}, {980, 1420});
+  Picture(panel, UiArt::RoundRect(980, 1420, 60), kPanel);
+  s->background = NodeOn(panel);
+  engine::Transform* pt = &panel->transform();
+  LocalizedLabel(Box(pt, "Title", {0, 610}, {900, 120}), "DAILY REWARD", 84, kGold);
+
+  // The cells are the only children of "Days", in day order: a cell's day is its place.
+  GameObject* days = Box(pt, "Days", {0, 300}, {940, 540});
+  constexpr Vec2 kCell{210, 250};
+  const Vec2 places[Screens::Promotion::kDays] = {{-345, 135}, {-115, 135}, {115, 135}, {345, 135},
+                                                  {-230, -135}, {0, -135}, {230, -135}};
+  for (int i = 0; i < Screens::Promotion::kDays; ++i) {
+    GameObject* go = Box(&days->transform(), "Day" + std::to_string(i + 1), places[i], kCell);
+    Picture(go, UiArt::RoundRect(int(kCell.x), int(kCell.y), 36), kPanelLight, true);
+    auto* cell = go->AddComponent<Misc::DisplayPromotionElement>();
+    cell->controller = b.hub;
+    cell->audio.onPointerClick = Sound(go, "click");
+    engine::Transform* ct = &go->transform();
+    GameObject* today = Box(ct, "Current", {0, 0}, kCell);
+    Picture(today, UiArt::RoundRect(int(kCell.x), int(kCell.y), 36), {1, 0.78f, 0.18f, 0.45f});
+    cell->current = NodeOn(today, false);
+    Label(Box(ct, "Day", {0, 88}, {190, 56}),
+          Quib::Entities::Text::Fill(Loc("DAY ^1"), {std::to_string(i + 1)}), 36, kWhite);
+    Picture(Box(ct, "Coin", {0, 10}, {84, 84}), UiArt::Coin(), kWhite);
+    cell->textReward.push_back(TextNode(Box(ct, "Amount", {0, -78}, {190, 60}), "", 44, kGold));
+    GameObject* later = Box(ct, "Later", {0, 0}, kCell);
+    Picture(later, UiArt::RoundRect(int(kCell.x), int(kCell.y), 36), {0, 0, 0, 0.35f});
+    cell->unSinged = NodeOn(later, false);
+    GameObject* done = Box(ct, "Signed", {0, 0}, kCell);
+    Picture(done, UiArt::RoundRect(int(kCell.x), int(kCell.y), 36), {0, 0, 0, 0.45f});
+    Picture(Box(&done->transform(), "Check", {0, 10}, {110, 110}), UiArt::Check(), kGreen);
+    cell->signed_ = NodeOn(done, false);
+    s->elements.push_back(cell);
+  }
+
+  GameObject* picture = Box(pt, "Today", {0, -110}, {256, 256});
+  Picture(picture, UiArt::CoinPile(1), kWhite);
+  s->imgDay = NodeOn(picture);
+  for (int i = 0; i < Screens::Promotion::kDays; ++i) s->spDays.push_back(UiArt::CoinPile(i + 1));
+  s->textReward = TextNode(Box(pt, "Reward", {0, -290}, {600, 110}), "", 96, kGold);
+
+  GameObject* get = Box(pt, "Get", {0, -450}, {520, 130});
+  s->buttons.btnGet = ButtonOn(get, kBlue);
+  LocalizedLabel(get, "CLAIM", 52, kWhite);
+  s->buttons.btnVideo = IconButton(pt, "Video", {0, -610}, {640, 140}, kGreen, UiArt::Video(), "CLAIM x5");
+  s->ani = CoinAnimation(root);
+  return s;
+}
+
+// ---------------------------------------------------------------- settings
+
+// A row with an icon, a label and an on/off switch; the whole row reacts to a press.
+Quib::Entities::ToggleButton* SwitchRow(engine::Transform* parent, const std::string& name, float y,
+                                         UiArt::SpritePtr icon, const std::string& key) {
+  GameObject* row = Box(parent, name, {0, y}, {760, 150});
+  Picture(row, UiArt::RoundRect(760, 150, 40), kPanelLight, true);
+  auto* toggle = row->AddComponent<Quib::Entities::ToggleButton>();
+  toggle->autocreate = true;
+  toggle->defaultStatus = true;
+  Picture(Box(&row->transform(), "Icon", kLeft, kLeft, {36, 0}, {90, 90}), icon, kWhite);
+  GameObject* label = Box(&row->transform(), "Label", kLeft, kLeft, {150, 0}, {380, 150});
+  Label(label, Loc(key), 52, kWhite, TextAnchor::MiddleLeft);
+  label->AddComponent<LocalizationText>()->key = key;
+  toggle->text = NodeOn(label);
+  GameObject* knob = Box(&row->transform(), "Switch", {1, 0.5f}, {1, 0.5f}, {-36, 0}, {150, 80});
+  Picture(knob, UiArt::Switch(true), kWhite);
+  toggle->icon = NodeOn(knob);
+  toggle->sprites = {UiArt::Switch(true), UiArt::Switch(false)};
+  toggle->colors = {kWhite, {1, 1, 1, 0.45f}};
+  toggle->audios.onPointerDown = Sound(row, "click");
+  return toggle;
+}
+
+Popups::Setting* BuildSetting(SceneBuild& b) {
+  GameObject* go = Full(b.interfaceRoot, "Setting");
+  auto* p = go->AddComponent<Popups::Setting>();
+  p->controller = b.hub;
+  engine::Transform* root = &go->transform();
+  Blocker(go);
+  GameObject* panel = Box(root, "Panel", {0, 0}, {880, 1180});
+  Picture(panel, UiArt::RoundRect(880, 1180, 60), kPanel);
+  engine::Transform* pt = &panel->transform();
+  LocalizedLabel(Box(pt, "Title", {0, 480}, {800, 120}), "SETTINGS", 84, kWhite);
+  p->buttons.btnSound = SwitchRow(pt, "Sound", 300, UiArt::Speaker(true), "SOUND");
+  p->buttons.btnMusic = SwitchRow(pt, "Music", 125, UiArt::Note(true), "MUSIC");
+  p->buttons.btnVibrator = SwitchRow(pt, "Vibration", -50, UiArt::Vibrate(true), "VIBRATION");
+  p->buttons.btnRate = IconButton(pt, "Rate", {-195, -245}, {370, 130}, kGold, UiArt::Star(), "RATE US");
+  p->buttons.btnFacebook =
+      IconButton(pt, "Community", {195, -245}, {370, 130}, kBlue, UiArt::Heart(), "COMMUNITY");
+  p->buttons.btnClose = IconButton(pt, "Close", {0, -440}, {460, 130}, kGreen, nullptr, "CLOSE");
+  return p;
+}
+
 // ---------------------------------------------------------------- popups and small screens
 
 Popups::NewBall* BuildNewBall(SceneBuild& b) {
@@ -558,14 +669,11 @@ void BuildInterface(SceneBuild& b) {
   s.revive = BuildRevive(b);
   s.finish = BuildFinish(b);
   s.store = BuildStore(b);
+  s.promotion = BuildPromotion(b);
   s.task = BuildTask(b);
   b.hub->popups.newBall = BuildNewBall(b);
   s.msgUi = BuildMsg(b);
-  // The check-in and settings panels are not part of this scene yet: bare objects.
-  s.promotion = MakeScreen<Screens::Promotion>(b, "Promotion", false);
-  auto* setting = Full(b.interfaceRoot, "Setting")->AddComponent<Popups::Setting>();
-  setting->controller = b.hub;
-  b.hub->popups.setting = setting;
+  b.hub->popups.setting = BuildSetting(b);
 }
 
 }  // namespace Quib::Application::Content

@@ -207,6 +207,117 @@ UiArt::SpritePtr UiArt::Star() {
   });
 }
 
+UiArt::SpritePtr UiArt::Check() {
+  return Cached("ui.icon.check", 128, 128, [](float x, float y) {
+    const float d = std::min(SegmentDistance({x, y}, {24, 66}, {52, 36}), SegmentDistance({x, y}, {52, 36}, {106, 96}));
+    return WithAlpha(kWhite, Cover(d - 11));
+  });
+}
+
+UiArt::SpritePtr UiArt::Gear() {
+  return Cached("ui.icon.gear", 128, 128, [](float x, float y) {
+    // A ring with eight square teeth and a hole.
+    const float a = std::atan2(y - 64, x - 64);
+    const float tooth = std::cos(a * 8) > 0.3f ? 54.0f : 44.0f;
+    const float r = std::hypot(x - 64, y - 64);
+    const float outer = r - tooth;
+    const float hole = 18 - r;
+    return WithAlpha(kWhite, Cover(std::max(outer, hole)));
+  });
+}
+
+namespace {
+
+// A diagonal bar across an icon, for "off".
+float Slash(float x, float y) { return SegmentDistance({x, y}, {22, 22}, {106, 106}) - 7; }
+
+UiArt::SpritePtr Crossable(const std::string& key, bool on, const std::function<float(float, float)>& shape) {
+  return Cached(key + (on ? ".on" : ".off"), 128, 128, [=](float x, float y) {
+    float d = shape(x, y);
+    if (!on) {
+      // Cut a gap round the bar so it reads on top of the shape, then draw the bar.
+      d = std::max(d, -(Slash(x, y) - 6));
+      d = std::min(d, Slash(x, y));
+    }
+    return WithAlpha(kWhite, Cover(d));
+  });
+}
+
+}  // namespace
+
+UiArt::SpritePtr UiArt::Speaker(bool on) {
+  return Crossable("ui.icon.speaker", on, [](float x, float y) {
+    const float box = RoundRectDistance(x, y, 34, 64, 14, 18, 4);
+    const float cone = TriangleDistance({x, y}, {40, 64}, {72, 104}, {72, 24});
+    float waves = 1e9f;
+    for (float r : {24.0f, 40.0f}) {
+      const float arc = std::abs(CircleDistance(x, y, 70, 64, r)) - 4;
+      if (x > 80) waves = std::min(waves, arc);
+    }
+    return std::min({box, cone, waves});
+  });
+}
+
+UiArt::SpritePtr UiArt::Note(bool on) {
+  return Crossable("ui.icon.note", on, [](float x, float y) {
+    const float head1 = CircleDistance(x, y, 40, 34, 15);
+    const float head2 = CircleDistance(x, y, 92, 44, 15);
+    const float stem1 = RoundRectDistance(x, y, 52, 70, 4, 36, 1);
+    const float stem2 = RoundRectDistance(x, y, 104, 80, 4, 36, 1);
+    const float beam = SegmentDistance({x, y}, {52, 104}, {104, 114}) - 7;
+    return std::min({head1, head2, stem1, stem2, beam});
+  });
+}
+
+UiArt::SpritePtr UiArt::Vibrate(bool on) {
+  return Crossable("ui.icon.vibrate", on, [](float x, float y) {
+    const float phone = std::max(RoundRectDistance(x, y, 64, 64, 24, 42, 8), -RoundRectDistance(x, y, 64, 66, 15, 30, 3));
+    float lines = 1e9f;
+    for (float side : {-1.0f, 1.0f}) {
+      lines = std::min(lines, SegmentDistance({x, y}, {64 + side * 36, 46}, {64 + side * 36, 82}) - 3.5f);
+      lines = std::min(lines, SegmentDistance({x, y}, {64 + side * 50, 54}, {64 + side * 50, 74}) - 3.5f);
+    }
+    return std::min(phone, lines);
+  });
+}
+
+UiArt::SpritePtr UiArt::Switch(bool on) {
+  return Cached(std::string("ui.switch.") + (on ? "on" : "off"), 150, 80, [on](float x, float y) {
+    const Color track = on ? Color(0.22f, 0.8f, 0.42f, 1) : Color(0.4f, 0.43f, 0.5f, 1);
+    Color c = WithAlpha(track, Cover(RoundRectDistance(x, y, 75, 40, 75, 40, 40)));
+    const float kx = on ? 110.0f : 40.0f;
+    c = Over(WithAlpha(kWhite, Cover(CircleDistance(x, y, kx, 40, 31))), c);
+    return c;
+  });
+}
+
+UiArt::SpritePtr UiArt::CoinPile(int coins) {
+  coins = std::clamp(coins, 1, 7);
+  return Cached("ui.coinpile." + std::to_string(coins), 256, 256, [coins](float x, float y) {
+    // Coins seen from the side, stacked in up to three columns, drawn back to front.
+    const Color rim(0.93f, 0.58f, 0.05f, 1), face(1.0f, 0.82f, 0.2f, 1);
+    Color c(0, 0, 0, 0);
+    const int columns = std::min(3, (coins + 2) / 3);
+    int left = coins;
+    for (int col = 0; col < columns; ++col) {
+      const int inColumn = col == columns - 1 ? left : (coins + columns - 1) / columns;
+      left -= inColumn;
+      const float cx = 128 + (col - (columns - 1) / 2.0f) * 78;
+      const int tallest = (coins + columns - 1) / columns;
+      // The tallest column stands in the middle of the picture.
+      const float base = 128 - (tallest - 1) * 14.0f;
+      for (int k = 0; k < inColumn; ++k) {
+        const float cy = base + k * 28.0f;
+        const float side = RoundRectDistance(x, y, cx, cy, 40, 16, 14);
+        c = Over(WithAlpha(rim, Cover(side)), c);
+        const float top = std::hypot((x - cx) / 40.0f, (y - cy - 14) / 13.0f) * 13 - 13;
+        c = Over(WithAlpha(face, Cover(top)), c);
+      }
+    }
+    return c;
+  });
+}
+
 engine::Color UiArt::BallColor(int index, int which) {
   // Hues walk the wheel by the golden angle, so neighbours in the list never look alike.
   const float hue = 0.07f + 0.618034f * float(index);

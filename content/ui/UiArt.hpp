@@ -33,6 +33,16 @@ class UiArt {
   static SpritePtr Back();
   static SpritePtr Video();
   static SpritePtr Star();
+  static SpritePtr Check();
+  static SpritePtr Gear();
+  /// Sound, music and vibration icons; crossed out when off.
+  static SpritePtr Speaker(bool on);
+  static SpritePtr Note(bool on);
+  static SpritePtr Vibrate(bool on);
+  /// An on/off switch, 150 x 80, in its own colours (green knob right, grey knob left).
+  static SpritePtr Switch(bool on);
+  /// A pile of `coins` coins (1 to 7), 256 x 256: the check-in day pictures.
+  static SpritePtr CoinPile(int coins);
 
   /// The flat picture of store ball `index` (160 x 160) and the texture its 3D ball wears.
   static SpritePtr BallPicture(int index);

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FirstStart", 0, 0, {GameState::MENU}, kNow + 60 - kDay},
         // The check-in runs on local time.
         StartCase{"FirstStartLocalTime", 3600, 0, {GameState::MENU}, kLocal + 60 - kDay},
-        StartCase{"DueAfterADay", 0, kNow - kDay - 1, {GameState::MENU, GameState::PROMOTION}, kNow - kDay - 1},
+        // The check-in records the day it shows.
+        StartCase{"DueAfterADay", 0, kNow - kDay - 1, {GameState::MENU, GameState::PROMOTION}, kNow},
         StartCase{"ExactlyADayIsNotDue", 0, kNow - kDay, {GameState::MENU}, kNow - kDay},
         StartCase{"NotDue", 0, kNow - 3600, {GameState::MENU}, kNow - 3600}),
     [](const ::testing::TestParamInfo<StartCase>& p) { return p.param.name; });
