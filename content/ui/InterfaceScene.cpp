@@ -26,6 +26,7 @@
 #include "framework/Text.hpp"
 #include "framework/ToggleButton.hpp"
 #include "ui/Localization.hpp"
+#include "ui/popups/CurrencyPromotion.hpp"
 #include "ui/popups/NewBall.hpp"
 #include "ui/popups/Setting.hpp"
 #include "ui/screens/Finish.hpp"
@@ -632,6 +633,28 @@ Popups::NewBall* BuildNewBall(SceneBuild& b) {
   return p;
 }
 
+Popups::CurrencyPromotion* BuildCurrencyPromotion(SceneBuild& b) {
+  GameObject* go = Full(b.interfaceRoot, "CurrencyPromotion");
+  auto* p = go->AddComponent<Popups::CurrencyPromotion>();
+  p->controller = b.hub;
+  engine::Transform* root = &go->transform();
+  GameObject* backdrop = Full(root, "Background");
+  Picture(backdrop, nullptr, kWhite, true);
+  p->background = NodeOn(backdrop);
+  GameObject* glow = Box(root, "Glow", {0, 80}, {900, 900});
+  Picture(glow, UiArt::Glow(900), {1, 0.85f, 0.3f, 1});
+  p->decoration2 = NodeOn(glow);
+  GameObject* rays = Box(root, "Rays", {0, 80}, {760, 760});
+  Picture(rays, UiArt::Star(), kWhite);
+  p->decoration1 = NodeOn(rays);
+  GameObject* coin = Box(root, "Coin", {0, 80}, {320, 320});
+  Picture(coin, UiArt::Coin(), kWhite);
+  p->currency = NodeOn(coin);
+  p->text = TextNode(Box(root, "Amount", {0, -220}, {800, 150}), "+^1", 120, kGold);
+  p->audio.action = Sound(go, "coins");
+  return p;
+}
+
 Screens::Msg* BuildMsg(SceneBuild& b) {
   auto* s = MakeScreen<Screens::Msg>(b, "Msg", false);
   engine::Transform* root = &s->transform();
@@ -672,6 +695,8 @@ void BuildInterface(SceneBuild& b) {
   s.promotion = BuildPromotion(b);
   s.task = BuildTask(b);
   b.hub->popups.newBall = BuildNewBall(b);
+  // Nothing in the game opens the coin celebration; it is here for whatever pays through it.
+  BuildCurrencyPromotion(b);
   s.msgUi = BuildMsg(b);
   b.hub->popups.setting = BuildSetting(b);
 }
