@@ -11,17 +11,21 @@
 
 namespace bench {
 inline std::atomic<uint64_t> g_allocations{0};
+/// Called with the size of every allocation when set (a benchmark's allocation trace).
+inline void (*g_onAllocation)(std::size_t) = nullptr;
 /// Number of heap allocations since the program started.
 inline uint64_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 }  // namespace bench
 
 void* operator new(std::size_t n) {
   bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (bench::g_onAllocation) bench::g_onAllocation(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {
   bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (bench::g_onAllocation) bench::g_onAllocation(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }

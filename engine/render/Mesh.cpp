@@ -70,9 +70,16 @@ void Mesh::SetUvs(std::vector<Vec2> uv) {
   Changed();
 }
 
-bool Mesh::SetColors(std::vector<Color> c) {
+bool Mesh::SetColors(std::vector<Color>&& c) {
   if (!c.empty() && c.size() != vertices_.size()) return false;
   colors_ = std::move(c);
+  Changed();
+  return true;
+}
+
+bool Mesh::SetColors(const std::vector<Color>& c) {
+  if (!c.empty() && c.size() != vertices_.size()) return false;
+  colors_.assign(c.begin(), c.end());
   Changed();
   return true;
 }

@@ -52,9 +52,14 @@ class Mesh {
   void SetNormals(std::vector<Vec3> n);
   void SetUvs(std::vector<Vec2> uv);
   /// One colour per vertex, or empty to remove them; a list of another length is refused.
-  bool SetColors(std::vector<Color> c);
+  bool SetColors(std::vector<Color>&& c);
+  /// The same, copied into the mesh's own storage (a repaint of the same size allocates nothing).
+  bool SetColors(const std::vector<Color>& c);
   /// Every vertex the same colour.
-  void SetColor(const Color& c) { SetColors(std::vector<Color>(vertices_.size(), c)); }
+  void SetColor(const Color& c) {
+    colors_.assign(vertices_.size(), c);
+    Changed();
+  }
   void SetTriangles(std::vector<uint32_t> t);
   /// Appends another mesh's geometry (colours kept only when both have them or this is empty).
   void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));

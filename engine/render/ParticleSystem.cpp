@@ -42,15 +42,26 @@ const std::shared_ptr<Material>& ParticleSystem::DefaultParticleMaterial() {
   return m;
 }
 
+namespace {
+
+// Every particle system on `go` and below it, inactive ones too, depth first.
+template <class F>
+void VisitSystems(GameObject& go, F& f) {
+  for (const auto& c : go.components())
+    if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) f(*p);
+  for (Transform* child : go.transform().children()) VisitSystems(child->gameObject(), f);
+}
+
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
   if (!withChildren) {
     f(*this);
     return;
   }
-  std::vector<ParticleSystem*> all;
-  gameObject().GetComponentsInChildren<ParticleSystem>(all, true);
-  for (ParticleSystem* p : all) f(*p);
+  // A walk rather than a gathered list: pooled effects play on every pick-up.
+  VisitSystems(gameObject(), f);
 }
 
 void ParticleSystem::OnEnable() {
@@ -64,8 +75,9 @@ void ParticleSystem::Play(bool withChildren) {
     p.time_ = 0;
     p.emitAccumulator_ = 0;
     p.nextBurst_ = 0;
-    std::stable_sort(p.bursts.begin(), p.bursts.end(),
-                     [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    // stable_sort takes a buffer from the heap even for sorted input.
+    const auto byTime = [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; };
+    if (!std::is_sorted(p.bursts.begin(), p.bursts.end(), byTime)) std::stable_sort(p.bursts.begin(), p.bursts.end(), byTime);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -22,23 +23,53 @@ const std::shared_ptr<Material>& TrailRenderer::DefaultTrailMaterial() {
   return m;
 }
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+  head_ = 0;
+  count_ = 0;
+}
 
-void TrailRenderer::AddPosition(const Vec3& world) { points_.push_back({world, now_}); }
+Vec3 TrailRenderer::GetPosition(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= count_) throw std::out_of_range("TrailRenderer::GetPosition");
+  return At(static_cast<size_t>(i)).position;
+}
+
+std::vector<TrailRenderer::Point> TrailRenderer::points() const {
+  std::vector<Point> out;
+  out.reserve(count_);
+  for (size_t i = 0; i < count_; ++i) out.push_back(At(i));
+  return out;
+}
+
+void TrailRenderer::AddPosition(const Vec3& world) {
+  if (count_ == ring_.size()) {
+    // Full: unroll into a ring twice as large, oldest first.
+    std::vector<Point> grown;
+    grown.reserve(std::max<size_t>(16, ring_.size() * 2));
+    for (size_t i = 0; i < count_; ++i) grown.push_back(At(i));
+    grown.resize(grown.capacity());
+    ring_ = std::move(grown);
+    head_ = 0;
+  }
+  ring_[(head_ + count_) % ring_.size()] = {world, now_};
+  ++count_;
+}
 
 void TrailRenderer::Step(double now) {
   now_ = now;
-  while (!points_.empty() && now - points_.front().time > double(time)) points_.pop_front();
+  while (count_ > 0 && now - At(0).time > double(time)) {
+    head_ = (head_ + 1) % ring_.size();
+    --count_;
+  }
   if (!emitting) return;
   const Vec3 p = transform().position();
-  if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance) AddPosition(p);
+  if (count_ == 0 || glm::distance(At(count_ - 1).position, p) >= minVertexDistance) AddPosition(p);
 }
 
 void TrailRenderer::LateUpdate() { Step(Time::Get().time); }
 
 Bounds TrailRenderer::worldBounds() const {
   Bounds b{transform().position(), Vec3(0)};
-  for (const Point& p : points_) b.Encapsulate(p.position);
+  for (size_t i = 0; i < count_; ++i) b.Encapsulate(At(i).position);
   return b;
 }
 
@@ -46,7 +77,8 @@ void TrailRenderer::Draw(const DrawContext& ctx) {
   // The strip runs through the points and ends at the object's current position.
   std::vector<Vec3> path;
   std::vector<float> age;
-  for (const Point& p : points_) {
+  for (size_t i = 0; i < count_; ++i) {
+    const Point& p = At(i);
     path.push_back(p.position);
     age.push_back(time > 0 ? float((now_ - p.time) / double(time)) : 0.0f);
   }

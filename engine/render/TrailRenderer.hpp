@@ -1,6 +1,6 @@
 #pragma once
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Renderable.hpp"
 
@@ -36,9 +36,11 @@ class TrailRenderer : public Renderable {
   void Clear();
   /// Adds a point now, whatever the distance.
   void AddPosition(const Vec3& world);
-  int positionCount() const { return static_cast<int>(points_.size()); }
-  Vec3 GetPosition(int i) const { return points_.at(static_cast<size_t>(i)).position; }
-  const std::deque<Point>& points() const { return points_; }
+  int positionCount() const { return static_cast<int>(count_); }
+  /// Point `i`, oldest first; throws std::out_of_range outside [0, positionCount()).
+  Vec3 GetPosition(int i) const;
+  /// A copy of the points, oldest first.
+  std::vector<Point> points() const;
   /// Ages points out and samples the object's position at game time `now` (LateUpdate runs it).
   void Step(double now);
 
@@ -52,7 +54,12 @@ class TrailRenderer : public Renderable {
   std::shared_ptr<Material> DefaultMaterial() const override { return DefaultTrailMaterial(); }
 
  private:
-  std::deque<Point> points_;
+  const Point& At(size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+
+  // A ring of points, oldest at head_: a trail that keeps its length allocates nothing.
+  std::vector<Point> ring_;
+  size_t head_ = 0;
+  size_t count_ = 0;
   double now_ = 0;
   std::shared_ptr<Mesh> mesh_;
 };

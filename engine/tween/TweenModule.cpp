@@ -794,53 +794,69 @@ namespace {
 Tween Bind(Tween t, Transform& tr) { return t.SetTarget(&tr).SetLink(tr); }
 }  // namespace
 
+// The shorthands build the node's Vec4 accessors themselves: lambdas that hold one pointer
+// stay inside std::function, where wrapping a typed std::function would allocate on every tween.
+Tween TweenModule::Direct(int apply, double duration, std::function<Vec4()> get,
+                          std::function<void(const Vec4&)> set, const Vec4& value, Transform& t, RotateMode mode) {
+  const auto how = static_cast<Apply>(apply);
+  uint32_t idx = impl_->NewTweener(how, duration);
+  TweenNode& n = impl_->At(idx);
+  n.get = std::move(get);
+  n.set = std::move(set);
+  if (how == Apply::Additive)
+    n.change = value;
+  else
+    n.end = value;
+  n.mode = mode;
+  return Bind(Tween(idx, n.serial), t);
+}
+
 Tween TweenModule::LocalMove(Transform& t, const Vec3& to, double duration) {
   Transform* p = &t;
-  return Bind(To([p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, to, duration),
-              t);
+  return Direct(static_cast<int>(Apply::Absolute), duration, [p] { return Vec4(p->localPosition(), 0); },
+                [p](const Vec4& v) { p->SetLocalPosition(Vec3(v)); }, Vec4(to, 0), t);
 }
 
 Tween TweenModule::LocalMoveBy(Transform& t, const Vec3& by, double duration) {
   Transform* p = &t;
-  return Bind(By([p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, by, duration),
-              t);
+  return Direct(static_cast<int>(Apply::Additive), duration, [p] { return Vec4(p->localPosition(), 0); },
+                [p](const Vec4& v) { p->SetLocalPosition(Vec3(v)); }, Vec4(by, 0), t);
 }
 
 Tween TweenModule::AnchorMove(RectTransform& t, const Vec3& to, double duration) {
   RectTransform* p = &t;
-  return Bind(
-      To([p] { return p->anchoredPosition(); }, [p](const Vec3& v) { p->SetAnchoredPosition(v); }, to, duration), t);
+  return Direct(static_cast<int>(Apply::Absolute), duration, [p] { return Vec4(p->anchoredPosition(), 0); },
+                [p](const Vec4& v) { p->SetAnchoredPosition(Vec3(v)); }, Vec4(to, 0), t);
 }
 
 Tween TweenModule::Rotate(Transform& t, const Vec3& eulerDegrees, double duration, RotateMode mode) {
   Transform* p = &t;
-  return Bind(RotateTo([p] { return p->rotation(); }, [p](const Quat& q) { p->SetRotation(q); }, eulerDegrees,
-                       duration, mode),
-              t);
+  return Direct(static_cast<int>(Apply::RotateAbsolute), duration, [p] { return ToVec(p->rotation()); },
+                [p](const Vec4& v) { p->SetRotation(ToQuat(v)); }, Vec4(eulerDegrees, 0), t, mode);
 }
 
 Tween TweenModule::LocalRotate(Transform& t, const Vec3& eulerDegrees, double duration, RotateMode mode) {
   Transform* p = &t;
-  return Bind(RotateTo([p] { return p->localRotation(); }, [p](const Quat& q) { p->SetLocalRotation(q); },
-                       eulerDegrees, duration, mode),
-              t);
+  return Direct(static_cast<int>(Apply::RotateAbsolute), duration, [p] { return ToVec(p->localRotation()); },
+                [p](const Vec4& v) { p->SetLocalRotation(ToQuat(v)); }, Vec4(eulerDegrees, 0), t, mode);
 }
 
 Tween TweenModule::LocalRotateBy(Transform& t, const Vec3& eulerDegrees, double duration, RotateMode mode) {
   Transform* p = &t;
-  return Bind(RotateBy([p] { return p->localRotation(); }, [p](const Quat& q) { p->SetLocalRotation(q); },
-                       eulerDegrees, duration, mode),
-              t);
+  return Direct(static_cast<int>(Apply::RotateAdditive), duration, [p] { return ToVec(p->localRotation()); },
+                [p](const Vec4& v) { p->SetLocalRotation(ToQuat(v)); }, Vec4(eulerDegrees, 0), t, mode);
 }
 
 Tween TweenModule::LocalScale(Transform& t, const Vec3& to, double duration) {
   Transform* p = &t;
-  return Bind(To([p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); }, to, duration), t);
+  return Direct(static_cast<int>(Apply::Absolute), duration, [p] { return Vec4(p->localScale(), 0); },
+                [p](const Vec4& v) { p->SetLocalScale(Vec3(v)); }, Vec4(to, 0), t);
 }
 
 Tween TweenModule::LocalScaleBy(Transform& t, const Vec3& by, double duration) {
   Transform* p = &t;
-  return Bind(By([p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); }, by, duration), t);
+  return Direct(static_cast<int>(Apply::Additive), duration, [p] { return Vec4(p->localScale(), 0); },
+                [p](const Vec4& v) { p->SetLocalScale(Vec3(v)); }, Vec4(by, 0), t);
 }
 
 Tween TweenModule::ShakePosition(Transform& t, double duration, float strength, int vibrato, float randomness,

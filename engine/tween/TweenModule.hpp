@@ -92,6 +92,9 @@ class TweenModule : public Module {
   friend class Tween;
   friend class Sequence;
   struct Impl;
+  /// A tweener of one transform on accessors of the node's own shape (`apply` is the .cpp's kind).
+  Tween Direct(int apply, double duration, std::function<Vec4()> get, std::function<void(const Vec4&)> set,
+               const Vec4& value, Transform& t, RotateMode mode = RotateMode::Shortest);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -97,13 +97,24 @@ bool Interactable(const GameObject& go) {
 template <class I, class Fn>
 void Send(GameObject* go, bool needsInteractable, Fn&& fn) {
   if (!go || !go->activeInHierarchy() || (needsInteractable && !Interactable(*go))) return;
-  std::vector<Ref<Component>> targets;
-  for (const auto& c : go->components())
-    if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
-  for (auto& ref : targets) {
+  // Held-finger repeats send every physics step: the usual few handlers sit in a local array.
+  constexpr size_t kInline = 8;
+  Ref<Component> inlineTargets[kInline];
+  std::vector<Ref<Component>> moreTargets;
+  size_t n = 0;
+  for (const auto& c : go->components()) {
+    if (!c->isActiveAndEnabled() || !dynamic_cast<I*>(c.get())) continue;
+    if (n < kInline)
+      inlineTargets[n++] = c.get();
+    else
+      moreTargets.emplace_back(c.get());
+  }
+  auto call = [&](const Ref<Component>& ref) {
     Component* c = ref.get();
     if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<I*>(c));
-  }
+  };
+  for (size_t i = 0; i < n; ++i) call(inlineTargets[i]);
+  for (const auto& ref : moreTargets) call(ref);
 }
 
 }  // namespace
@@ -239,8 +250,8 @@ void UiSystem::Up(Vec2 p) {
 void UiSystem::OnFrameBegin() {
   Input* input = Input::TryGet();
   if (!input) return;
-  const std::vector<PointerEvent> events = input->events();
-  for (const PointerEvent& e : events) HandlePointer(e);
+  frameEvents_.assign(input->events().begin(), input->events().end());
+  for (const PointerEvent& e : frameEvents_) HandlePointer(e);
 }
 
 void UiSystem::OnFixedStep() {

@@ -99,6 +99,8 @@ class UiSystem : public Module {
   Ref<GameObject> press_;
   Ref<GameObject> hover_;
   Ref<GameObject> drag_;
+  /// This frame's pointer events, copied so handlers may push new ones; kept to reuse its storage.
+  std::vector<PointerEvent> frameEvents_;
   UiDrawList drawList_;
   std::unique_ptr<Batch2D> batch_;
   Renderer* overlayOwner_ = nullptr;
