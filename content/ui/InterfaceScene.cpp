@@ -21,6 +21,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "framework/Button.hpp"
 #include "framework/Node_Scale.hpp"
 #include "framework/Text.hpp"
@@ -38,6 +40,9 @@
 #include "ui/screens/Revive.hpp"
 #include "ui/screens/Store.hpp"
 #include "ui/screens/Task.hpp"
+#include "ui/store/CellGrid.hpp"
+#include "ui/store/Element.hpp"
+#include "ui/store/UIStoreCube.hpp"
 
 namespace Quib::Application::Content {
 
@@ -430,73 +435,152 @@ engine::Animator* StoreAnimation(GameObject* host, Screens::Store* store) {
   return animator;
 }
 
+// The store's list: cells of this size, four to a row.
+constexpr float kCellSize = 230;
+constexpr float kCellPitch = 250;
+constexpr int kCellColumns = 4;
+// Cubes in flight at once: about six rings of up to eighteen.
+constexpr int kCubePoolPrepare = 110;
+
+engine::Template StoreCellTemplate(Controller* hub) {
+  return {"StoreCell", [hub](engine::Transform* parent) {
+            GameObject* go = engine::GameObject::CreateUI("StoreCell", parent);
+            go->rectTransform()->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {kCellSize, kCellSize});
+            const int side = int(kCellSize);
+            Picture(go, UiArt::RoundRect(side, side, 40), kPanelLight, true);
+            auto* cell = go->AddComponent<UI::Store::Element>();
+            cell->controller = hub;
+            engine::Transform* t = &go->transform();
+            auto node = [&](const char* name, Vec2 pos, Vec2 size, UiArt::SpritePtr sprite, engine::Color color) {
+              GameObject* child = Box(t, name, pos, size);
+              Picture(child, std::move(sprite), color);
+              return NodeOn(child, false);
+            };
+            cell->selBg = node("SelBg", {0, 0}, {kCellSize, kCellSize}, UiArt::RoundRect(side, side, 40),
+                               {0.22f, 0.8f, 0.42f, 0.55f});
+            cell->vipBg = node("VipBg", {0, 10}, {210, 210}, UiArt::Star(), {1, 0.8f, 0.3f, 0.55f});
+            cell->unlockBg = node("UnlockBg", {0, 10}, {260, 260}, UiArt::Glow(260), {1, 1, 0.7f, 1});
+            GameObject* ball = Box(t, "Ball", {0, 14}, {160, 160});
+            Picture(ball, UiArt::BallPicture(0), kWhite);
+            cell->element = NodeOn(ball);
+            GameObject* lock = Box(t, "Hide", {0, 0}, {kCellSize, kCellSize});
+            Picture(lock, UiArt::RoundRect(side, side, 40), {0.05f, 0.06f, 0.1f, 0.45f});
+            Picture(Box(&lock->transform(), "Lock", {70, 70}, {56, 56}), UiArt::Lock(), {1, 1, 1, 0.9f});
+            cell->hide = NodeOn(lock, false);
+            cell->sel = node("Sel", {76, 76}, {60, 60}, UiArt::Check(), kGreen);
+            cell->unSelBg = node("Touched", {0, 0}, {kCellSize, kCellSize}, UiArt::RoundRect(side, side, 40),
+                                 {1, 1, 1, 0.22f});
+            cell->textWord =
+                TextNode(Box(t, "Word", {0, -88}, {220, 44}), "", 32, kWhite, TextAnchor::MiddleCenter, true, false);
+            cell->vipIcon = node("VipIcon", {-76, 76}, {50, 50}, UiArt::Star(), kGold);
+            cell->audio_select = Sound(go, "select");
+            cell->audio_error = Sound(go, "fail");
+            return go;
+          }};
+}
+
+engine::Template StoreCubeTemplate(Controller* hub) {
+  return {"StoreCube", [hub](engine::Transform* parent) {
+            GameObject* go = engine::GameObject::CreateUI("StoreCube", parent);
+            go->rectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56});
+            auto* cube = go->AddComponent<Entities::UIStoreCube>();
+            cube->controller = hub;
+            // Drawn bottom first: the last face stays, the top one fades first.
+            const engine::Color faces[3] = {{1, 0.85f, 0.3f, 1}, {1, 0.55f, 0.35f, 1}, {0.62f, 0.38f, 0.95f, 1}};
+            std::vector<Quib::Node*> imgs(3);
+            for (int i = 2; i >= 0; --i) {
+              GameObject* face = Box(&go->transform(), "Face" + std::to_string(i), {0, 0}, {56, 56});
+              Picture(face, UiArt::RoundRect(56, 56, 12), faces[i]);
+              imgs[size_t(i)] = NodeOn(face);
+            }
+            cube->imgs = imgs;
+            return go;
+          }};
+}
+
 Screens::Store* BuildStore(SceneBuild& b) {
   auto* s = MakeScreen<Screens::Store>(b, "Store", false);
   engine::Transform* root = &s->transform();
   Blocker(&s->gameObject(), {0.08f, 0.1f, 0.18f, 1});
   s->references = MakeBallList();
 
+  // Behind everything: the light, the turning ball and the cube rings round the picked ball.
+  GameObject* decor = Box(root, "Decoration", {0, 615}, {700, 700});
+  s->bgDecorate.bgGroup = NodeOn(decor);
+  GameObject* light = Box(&decor->transform(), "Light", {0, 0}, {640, 640});
+  Picture(light, UiArt::Glow(640), {1, 0.85f, 0.35f, 0.45f});
+  s->bgDecorate.bgLight = NodeOn(light);
+  GameObject* turning = Box(&decor->transform(), "Turning", {0, 0}, {520, 520});
+  Picture(turning, UiArt::Star(), {1, 1, 1, 0.08f});
+  s->bgDecorate.bgBall = NodeOn(turning);
+  s->bgDecorate.bgCube = b.MakePool("StoreCubes", StoreCubeTemplate(b.hub), kCubePoolPrepare);
+
   LocalizedLabel(Box(root, "Title", kTop, kTop, {0, -110}, {600, 110}), "BALLS", 80, kWhite);
   GameObject* back = Box(root, "Back", kTopLeft, kTopLeft, {30, -90}, {130, 130});
   s->buttons.btnBack = ButtonOn(back, kPanelLight);
   Picture(Box(&back->transform(), "Icon", {0, 0}, {80, 80}), UiArt::Back(), kWhite);
 
-  GameObject* decor = Box(root, "Decoration", {0, 430}, {700, 700});
-  s->bgDecorate.bgGroup = NodeOn(decor);
-  GameObject* light = Box(&decor->transform(), "Light", {0, 0}, {700, 700});
-  Picture(light, UiArt::Glow(700), {1, 0.85f, 0.35f, 0.45f});
-  s->bgDecorate.bgLight = NodeOn(light);
-  GameObject* turning = Box(&decor->transform(), "Turning", {0, 0}, {560, 560});
-  Picture(turning, UiArt::Star(), {1, 1, 1, 0.08f});
-  s->bgDecorate.bgBall = NodeOn(turning);
-  s->background = NodeOn(Box(root, "Content", {0, 0}, {10, 10}));
-
   auto& sel = s->selBall;
-  GameObject* ball = Box(root, "Ball", {0, 430}, {160, 160});
+  GameObject* ball = Box(root, "Ball", {0, 615}, {160, 160});
   Picture(ball, UiArt::BallPicture(0), kWhite);
   sel.imgBall = NodeOn(ball);
-  Quib::SetScale(sel.imgBall, 2.0);
-  sel.textWord = TextNode(Box(root, "Word", {0, 170}, {900, 100}), "", 72, kWhite);
+  Quib::SetScale(sel.imgBall, 1.5);
+  sel.textWord = TextNode(Box(root, "Word", {0, 458}, {900, 80}), "", 60, kWhite);
   for (int i = 0; i < kLifeSlots; ++i) {
-    const Vec2 pos{(i - (kLifeSlots - 1) / 2.0f) * 70, 70};
-    GameObject* pipBack = Box(root, "PipBg" + std::to_string(i), pos, {48, 48});
-    Picture(pipBack, UiArt::Circle(48), {1, 1, 1, 0.2f});
+    const Vec2 pos{(i - (kLifeSlots - 1) / 2.0f) * 60, 395};
+    GameObject* pipBack = Box(root, "PipBg" + std::to_string(i), pos, {42, 42});
+    Picture(pipBack, UiArt::Circle(42), {1, 1, 1, 0.2f});
     sel.imgLvBg.push_back(NodeOn(pipBack));
-    GameObject* pip = Box(root, "Pip" + std::to_string(i), pos, {34, 34});
-    Picture(pip, UiArt::Circle(34), kWhite);
+    GameObject* pip = Box(root, "Pip" + std::to_string(i), pos, {30, 30});
+    Picture(pip, UiArt::Circle(30), kWhite);
     sel.imgLv.push_back(NodeOn(pip));
   }
-  sel.textAttrName = TextNode(Box(root, "AttrName", {-20, -20}, {440, 70}), Loc("ATTR"), 42, {1, 1, 1, 0.7f},
+  sel.textAttrName = TextNode(Box(root, "AttrName", {-20, 340}, {440, 60}), Loc("ATTR"), 38, {1, 1, 1, 0.7f},
                               TextAnchor::MiddleRight);
-  sel.textAttrNum = TextNode(Box(root, "AttrValue", {20, -20}, {520, 70}), "", 42, kWhite, TextAnchor::MiddleLeft);
+  sel.textAttrNum = TextNode(Box(root, "AttrValue", {20, 340}, {520, 60}), "", 38, kWhite, TextAnchor::MiddleLeft);
   sel.textAttrNum->gameObject().rectTransform()->pivot = {0, 0.5f};
   sel.textAttrName->gameObject().rectTransform()->pivot = {1, 0.5f};
 
-  s->buttons.btnUse = IconButton(root, "Use", {0, -180}, {560, 140}, kGreen, UiArt::Star(), "USE", false);
-  s->buttons.btnTry = IconButton(root, "Try", {0, -180}, {560, 140}, kBlue, UiArt::Video(), "TRY", false);
+  const Vec2 actionAt{-255, 235}, actionSize{490, 120};
+  s->buttons.btnUse = IconButton(root, "Use", actionAt, actionSize, kGreen, UiArt::Star(), "USE", false);
+  s->buttons.btnTry = IconButton(root, "Try", actionAt, actionSize, kBlue, UiArt::Video(), "TRY", false);
   s->buttons.btnCollect =
-      IconButton(root, "Collect", {0, -180}, {640, 140}, kPurple, UiArt::Video(), "COLLECT A LETTER", false);
+      IconButton(root, "Collect", actionAt, actionSize, kPurple, UiArt::Video(), "COLLECT A LETTER", false);
 
   auto upgradeButton = [&](const std::string& name, engine::Color color, Quib::Entities::Text*& lv,
                            Quib::Entities::Text*& price) {
-    GameObject* go = Box(root, name, {0, -350}, {640, 140});
+    GameObject* go = Box(root, name, {255, 235}, {490, 120});
     auto* button = ButtonOn(go, color, true, false);
-    lv = TextNode(Box(&go->transform(), "Level", kLeft, kLeft, {30, 0}, {360, 140}), "", 44, kWhite,
+    lv = TextNode(Box(&go->transform(), "Level", kLeft, kLeft, {24, 0}, {280, 120}), "", 38, kWhite,
                   TextAnchor::MiddleLeft);
-    Picture(Box(&go->transform(), "Coin", kLeft, kLeft, {410, 0}, {64, 64}), UiArt::Coin(), kWhite);
-    price = TextNode(Box(&go->transform(), "Price", kLeft, kLeft, {480, 0}, {140, 140}), "", 48, kWhite,
+    Picture(Box(&go->transform(), "Coin", kLeft, kLeft, {310, 0}, {56, 56}), UiArt::Coin(), kWhite);
+    price = TextNode(Box(&go->transform(), "Price", kLeft, kLeft, {372, 0}, {100, 120}), "", 42, kWhite,
                      TextAnchor::MiddleLeft);
     return button;
   };
   s->buttons.btnUpdate = upgradeButton("Upgrade", kGold, sel.textLv, sel.textUpdatePrice);
   s->buttons.btnDisUpdate = upgradeButton("UpgradeDisabled", kGray, sel.textDisLv, sel.textDisUpdatePrice);
 
-  s->buttons.btnFreeCoin = IconButton(root, "FreeCoins", {0, -580}, {560, 130}, kOrange, UiArt::Coin(), "FREE COINS",
+  s->buttons.btnFreeCoin = IconButton(root, "FreeCoins", {0, 100}, {500, 110}, kOrange, UiArt::Coin(), "FREE COINS",
                                       true, false);
-  GameObject* vip = Box(root, "Vip", {0, -760}, {10, 10});
+  GameObject* vip = Box(root, "Vip", {0, 100}, {10, 10});
   s->buttons.btnVip = ButtonOn(vip, {0, 0, 0, 0}, false, false);
 
-  GameObject* animHost = Box(root, "StoreAnim", {0, 430}, {10, 10});
+  // The scrolling list of cells under the panel.
+  GameObject* view = Box(root, "List", kBottom, kBottom, {0, 20}, {1060, 950});
+  Picture(view, UiArt::RoundRect(1060, 950, 40), {1, 1, 1, 0.05f}, true);
+  view->AddComponent<engine::Mask>();
+  s->scroll = view->AddComponent<engine::ScrollRect>();
+  GameObject* content = Box(&view->transform(), "Content", kTop, kTop, {0, 0}, {1060, kCellPitch});
+  auto* grid = content->AddComponent<UI::Store::CellGrid>();
+  grid->columns = kCellColumns;
+  grid->pitch = {kCellPitch, kCellPitch};
+  s->scroll->content = content->rectTransform();
+  s->scroll->viewport = view->rectTransform();
+  s->background = NodeOn(content);
+  s->elements = b.MakePool("StoreCells", StoreCellTemplate(b.hub));
+
+  GameObject* animHost = Box(root, "StoreAnim", {0, 615}, {10, 10});
   s->storeAnim = StoreAnimation(animHost, s);
   s->ani = CoinAnimation(root);
   s->coinSound = Sound(&s->gameObject(), "coins");

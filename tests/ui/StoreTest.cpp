@@ -242,6 +242,7 @@ TEST_F(StoreTest, CollectVideoCompletingTheWordSelectsTheBallForWhenTheStoreClos
   ASSERT_TRUE(Shown(store().buttons.btnCollect));
   store().OnCollect();
   Run(kVideo + 0.2);
+  Run(0.5);  // the cell's unlock pulse
   EXPECT_EQ(Ball(1).state, StoreItemState::SELECTED);
   EXPECT_EQ(Ball(0).state, StoreItemState::NORMAL);
   EXPECT_EQ(store().pendingBallIndex, 1);

@@ -8,6 +8,7 @@
 #include "core/Counter.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RectTransform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "framework/Button.hpp"
@@ -32,6 +33,7 @@
 #include "ui/NodeVisibility.hpp"
 #include "ui/screens/Menu.hpp"
 #include "ui/store/Element.hpp"
+#include "ui/store/UIStoreCube.hpp"
 
 namespace Quib::Application::Screens {
 
@@ -70,24 +72,13 @@ void Store::OnStart() {
 void Store::OnCreate() {
   Screen::OnCreate();
   instance = this;
-  if (elements) {
+  if (elements)
     for (Reference& record : references) {
       auto* cell = elements->Create<Element>();
       if (!cell) continue;
       SetParent(cell, background);
       cell->SetReference(&record);
     }
-  } else {
-    // No cells to draw: do what drawing them would, unlock the balls whose words were passed
-    // and put the worn ball in the panel.
-    const int current = controller && controller->counter ? controller->counter->GetCurWordIndex() : 0;
-    for (Reference& record : references)
-      if (record.state == StoreItemState::LOCKED && record.wordIndex < current && record.wordIndex > 0) {
-        record.state = StoreItemState::NORMAL;
-        record.Save(true);
-      }
-    if (Reference* worn = GetReferenceByState(StoreItemState::SELECTED)) OnTouchBall(worn->wordIndex);
-  }
   pendingBallIndex = -1;
 }
 
@@ -124,8 +115,28 @@ void Store::OnHide() {
 }
 
 void Store::StartCubeLoop() {
-  // The cube rings are drawn by the background cubes; without them the group stays still.
-  if (!bgDecorate.bgCube) return;
+  Quib::Node* group = bgDecorate.bgGroup;
+  if (!group || !bgDecorate.bgCube) return;
+  group->Sequence({Quib::Finish(group, [this] { SpawnCubes(); }), Delay(group, kCubeRingEvery), Loops(group)});
+}
+
+void Store::SpawnCubes() {
+  Quib::Node* group = bgDecorate.bgGroup;
+  if (!group || !bgDecorate.bgCube) return;
+  int angle = Math::Random(0, 10);
+  while (angle <= 359) {
+    auto* cube = bgDecorate.bgCube->Create<Entities::UIStoreCube>();
+    if (!cube) return;
+    SetParent(cube, group);
+    cube->transform().SetSiblingIndex(0);  // behind the light and the ball
+    const engine::Vec3 r = GetRotation(bgDecorate.bgBall);
+    const engine::Vec3 target =
+        engine::EulerToQuat({r.x, r.y, r.z + float(angle)}) * engine::Vec3(kCubeReach, 0, 0);
+    const int step = Math::Random(20, 60);
+    SetPosition(cube, 0, 0, 0);
+    angle += step;
+    cube->ActiveColor(target);
+  }
 }
 
 // ---------------------------------------------------------------- queries
@@ -247,9 +258,7 @@ void Store::ScrollToSelected() {
     if (!cell || !IsShown(cell) || !cell->reference || cell->reference->state != StoreItemState::SELECTED) continue;
     const float y = GetPositionY(cell);
     const float h = GetHeight(background);
-    // The interface is laid out on the virtual screen, where a screen pixel is a canvas unit.
-    const float screenHeight = engine::Canvas::kDesignHeight;
-    const float target = Math::Range(-150.0f - y, 0.0f, h - (screenHeight - 400.0f));
+    const float target = Math::Range(-150.0f - y, 0.0f, std::max(0.0f, h - ViewHeight()));
     const float current = GetPositionY(background);
     const float distance = std::abs(current - target);
     if (scroll) {
@@ -265,6 +274,17 @@ void Store::ScrollToSelected() {
       background->Sequence({Move(background, 0.5, 0, target, 0), Quib::Finish(background, [this] { EnableScroll(); })});
     }
   }
+}
+
+float Store::ViewHeight() const {
+  // The list's window; without a scroll view, the screen below the top 400 pixels. On the
+  // virtual screen a screen pixel is a canvas unit.
+  if (scroll) {
+    const engine::RectTransform* view = scroll->viewport.get();
+    if (!view) view = dynamic_cast<const engine::RectTransform*>(&scroll->transform());
+    if (view) return view->size().y;
+  }
+  return engine::Canvas::kDesignHeight - 400.0f;
 }
 
 void Store::EnableScroll() {
@@ -468,29 +488,15 @@ void Store::OnFlyVideoResult(bool ok) {
   }
 }
 
-bool Store::CollectOneLetter() {
-  Counter* counter = controller ? controller->counter : nullptr;
-  if (!counter) return false;
-  const int word = counter->GetCurWordIndex();
-  const char c = counter->GetNewLetterCh();
-  if (c != '\0' && counter->GetCurWordIndex() == word) counter->CollectLetter(c);
-  if (counter->GetCurWordIndex() != word || !counter->CheckCollectCompleted()) return false;
-  UnlockRecord(word, StoreItemState::SELECTED);
-  return true;
-}
-
 void Store::OnCollectVideoResult(bool ok) {
   if (!ok) return ShowNotReady();
   Counter* counter = controller ? controller->counter : nullptr;
   Reference* r = Selected();
   if (!counter || !r) return;
-  bool completed = false;
-  if (Element* cell = GetElement(selBall.ballIndex)) {
-    cell->CollectNewWord();
-    completed = counter->CheckCollectCompleted();
-  } else {
-    completed = CollectOneLetter();
-  }
+  Element* cell = GetElement(selBall.ballIndex);
+  if (!cell) return;
+  cell->CollectNewWord();
+  const bool completed = counter->CheckCollectCompleted();
   if (!IsOpen()) return;
   if (completed) {
     pendingBallIndex = r->wordIndex;

@@ -57,7 +57,7 @@ class Store : public Screen {
     Quib::Node* bgGroup = nullptr;
     Quib::Node* bgLight = nullptr;
     Quib::Node* bgBall = nullptr;
-    /// The cube rings behind the list (not built yet: stays empty).
+    /// The cubes of the rings behind the list.
     Quib::Pool* bgCube = nullptr;
   };
   struct Buttons {
@@ -91,8 +91,7 @@ class Store : public Screen {
   int pendingBallIndex = -1;
   /// The scrolling content holding the cells.
   Quib::Node* background = nullptr;
-  /// The cell pool; cells are not built yet, so this stays empty and the panel shows the
-  /// selected ball by itself.
+  /// The cell pool: one cell per record, handed out in list order at every show.
   Quib::Pool* elements = nullptr;
   Buttons buttons;
   engine::ScrollRect* scroll = nullptr;
@@ -112,6 +111,10 @@ class Store : public Screen {
 
   static constexpr int kFreeCoins = 100;
   static constexpr int kChargePrice = 100;
+  /// A new ring of cubes this often while the store is open.
+  static constexpr double kCubeRingEvery = 1.5;
+  /// How far out the cubes fly.
+  static constexpr float kCubeReach = 1100;
 
   void OnStart() override;
   void OnCreate() override;
@@ -121,7 +124,7 @@ class Store : public Screen {
 
   static Store* GetInstance() { return instance; }
   std::vector<Reference>& GetReferences() { return references; }
-  /// The cell at list position i, or null (always null while cells are not built).
+  /// The cell at list position i, or null (none before the store was first shown).
   UI::Store::Element* GetElement(int i) const;
   Reference* GetReferenceByIndex(int index);
   /// The record at list position i, or null.
@@ -183,19 +186,23 @@ class Store : public Screen {
   /// A rewarded video asked by this screen waits for its answer; further presses do nothing.
   bool videoPending() const { return videoPending_; }
 
+  /// The background cube rings: one at once, then one every kCubeRingEvery seconds.
+  void StartCubeLoop();
+  /// One ring of cubes from the centre outwards.
+  void SpawnCubes();
+
  private:
   void CloseToMenu();
   void EndCoinAnim();
   void HideUpgradeAnim();
   void HideUnlockAnim();
-  void StartCubeLoop();
+  /// Height of the list's window.
+  float ViewHeight() const;
   /// Asks for a video unless one is already on its way.
   void RequestVideo(RewardedPlacement placement, void (Store::*handler)(bool));
-  /// The unlock a cell would do at the end of its pulse: new-ball bookkeeping, the word moves
-  /// on, the record takes `state`.
+  /// A ball unlocked before the store was first shown has no cell yet: its record is unlocked
+  /// here, with the cell's bookkeeping (new ball, the word moves on), without the pulse.
   void UnlockRecord(int i, StoreItemState state);
-  /// Collects one missing letter of the current word; true when that completed it.
-  bool CollectOneLetter();
   void ShowNotReady();
   Reference* Selected();
   /// Whether the store is still the screen on top (a late result then pays but stays put).
