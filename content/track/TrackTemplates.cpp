@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include "content/track/TrackParts.hpp"
+#include "content/track/TrackTemplatesMoving.hpp"
 #include "content/track/TrackTuning.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/ClipLibrary.hpp"
@@ -423,31 +425,50 @@ GameObject* LandscapeBlockPiece(Controller* hub, Transform* parent) {
 }
 
 const std::map<std::string, Builder>& Builders() {
-  static const std::map<std::string, Builder> builders = {
-      {"Road", Road},
-      {"Coin", CoinPiece},
-      {"CoinBurst", CoinBurst},
-      {"CoinPickup", CoinPickup},
-      {"FallGap", FallGap},
-      {"JumpGap", JumpGap},
-      {"Pillar", Pillar},
-      {"Block", Block},
-      {"Cube", Cube},
-      {"WideWall", WideWall},
-      {"EdgeTower", EdgeTower},
-      {"PillarPair", PillarPair},
-      {"Gate", Gate},
-      {"JumpBlock", JumpBlockPiece},
-      {"ShortBlock", ShortBlockPiece},
-      {"DoorBlock", DoorBlockPiece},
-      {"HollowJumpBlock", HollowJumpBlockPiece},
-      {"HollowBlock", HollowBlockPiece},
-      {"LandscapeBlock", LandscapeBlockPiece},
-  };
+  static const std::map<std::string, Builder> builders = [] {
+    std::map<std::string, Builder> all = {
+        {"Road", Road},
+        {"Coin", CoinPiece},
+        {"CoinBurst", CoinBurst},
+        {"CoinPickup", CoinPickup},
+        {"FallGap", FallGap},
+        {"JumpGap", JumpGap},
+        {"Pillar", Pillar},
+        {"Block", Block},
+        {"Cube", Cube},
+        {"WideWall", WideWall},
+        {"EdgeTower", EdgeTower},
+        {"PillarPair", PillarPair},
+        {"Gate", Gate},
+        {"JumpBlock", JumpBlockPiece},
+        {"ShortBlock", ShortBlockPiece},
+        {"DoorBlock", DoorBlockPiece},
+        {"HollowJumpBlock", HollowJumpBlockPiece},
+        {"HollowBlock", HollowBlockPiece},
+        {"LandscapeBlock", LandscapeBlockPiece},
+    };
+    for (const auto& [name, build] : MovingBlockBuilders()) all.emplace(name, build);
+    return all;
+  }();
   return builders;
 }
 
 }  // namespace
+
+namespace TrackParts {
+
+std::string Unique(const std::string& base) { return Content::Unique(base); }
+BlockCell* Cell(Transform* parent, Controller* hub, const Vec3& size, const Vec3& at) {
+  return Content::Cell(parent, hub, size, at);
+}
+GameObject* Body(Transform* parent, Controller* hub, const Vec3& size, const Vec3& at) {
+  return Content::Body(parent, hub, size, at);
+}
+GameObject* Ramp(Transform* parent, float width, float z0, float z1, float rise, float x, float y0) {
+  return Content::Ramp(parent, width, z0, z1, rise, x, y0);
+}
+
+}  // namespace TrackParts
 
 engine::Template TrackTemplate(const std::string& name, Controller* hub) {
   auto it = Builders().find(name);

@@ -55,4 +55,15 @@ constexpr float kCoinPickRadius = 0.7f;
 // The pick-up burst gives itself back once its sparks are gone.
 constexpr float kCoinBurstLifetime = 0.8f;
 
+// Moving pieces act when the ball is 40 away, about a second ahead at race speed: the player
+// sees the motion and still has time to steer. The falling barrier takes 0.6 s to come down,
+// so it starts 50 away.
+constexpr float kMovingTriggerDis = 40.0f;
+constexpr float kFallTriggerDis = 50.0f;
+// Pillar rows: three pillars 60 apart (the last 120 in); the half-room of 20 makes the step
+// (2 x 20 + 100) end beyond the last pillar, so the next figure never stands among them.
+constexpr int kPillarRowCount = 3;
+constexpr int kPillarRowSpace = 20;
+constexpr float kPillarRowLength = 125.0f;
+
 }  // namespace Quib::Application::Content::TrackTuning

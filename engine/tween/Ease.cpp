@@ -98,6 +98,7 @@ float EaseValue(Ease ease, float t, float param, float period) {
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InExpo: return std::exp2(10 * (t - 1));
   }
   return t;
 }

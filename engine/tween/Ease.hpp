@@ -14,6 +14,7 @@ enum class Ease : uint8_t {
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
+  InExpo,  ///< slow start, fast end (2^(10 (t - 1)))
 };
 
 /// The ease of every tween that sets none: out-quad (fast start, gentle stop).
