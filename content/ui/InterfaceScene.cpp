@@ -28,7 +28,13 @@
 #include "framework/Text.hpp"
 #include "framework/ToggleButton.hpp"
 #include "ui/Localization.hpp"
+#include "ui/Achievement.hpp"
+#include "ui/BannerButton.hpp"
+#include "ui/Button.hpp"
 #include "ui/popups/CurrencyPromotion.hpp"
+#include "ui/popups/More.hpp"
+#include "ui/popups/VipUi.hpp"
+#include "ui/screens/RemoveAd.hpp"
 #include "ui/popups/NewBall.hpp"
 #include "ui/popups/Setting.hpp"
 #include "ui/screens/Finish.hpp"
@@ -686,6 +692,149 @@ Popups::Setting* BuildSetting(SceneBuild& b) {
   return p;
 }
 
+// ---------------------------------------------------------------- panels nothing opens
+// The options popup, the VIP and remove-ads panels and the achievement tracker are in the scene
+// with their handlers bound, but no control of the game opens them.
+
+UI::Button* IconOnlyButton(engine::Transform* parent, const std::string& name, Vec2 pos, UiArt::SpritePtr icon) {
+  GameObject* go = Box(parent, name, pos, {170, 170});
+  Picture(go, UiArt::Circle(170), kPanelLight, true);
+  auto* button = go->AddComponent<UI::Button>();
+  button->autocreate = true;
+  button->audio.onPointerClick = Sound(go, "click");
+  GameObject* icon_ = Box(&go->transform(), "Icon", {0, 0}, {110, 110});
+  Picture(icon_, std::move(icon), kWhite);
+  button->icon = NodeOn(icon_);
+  return button;
+}
+
+void Bind(Quib::Entities::Button* button, std::function<void()> fn) { button->pointerClick.AddListener(std::move(fn)); }
+
+Popups::More* BuildMore(SceneBuild& b) {
+  GameObject* go = Full(b.interfaceRoot, "More");
+  auto* p = go->AddComponent<Popups::More>();
+  p->controller = b.hub;
+  engine::Transform* root = &go->transform();
+  Blocker(go);
+  GameObject* panel = Box(root, "Panel", {0, 0}, {880, 900});
+  Picture(panel, UiArt::RoundRect(880, 900, 60), kPanel);
+  engine::Transform* pt = &panel->transform();
+  LocalizedLabel(Box(pt, "Title", {0, 340}, {800, 110}), "OPTIONS", 80, kWhite);
+  p->sprites = {UiArt::Speaker(true), UiArt::Speaker(false), UiArt::Note(true),
+                UiArt::Note(false),   UiArt::Vibrate(true), UiArt::Vibrate(false)};
+  p->buttons.sound = IconOnlyButton(pt, "Sound", {-240, 140}, UiArt::Speaker(true));
+  p->buttons.music = IconOnlyButton(pt, "Music", {0, 140}, UiArt::Note(true));
+  p->buttons.vibration = IconOnlyButton(pt, "Vibration", {240, 140}, UiArt::Vibrate(true));
+  Bind(p->buttons.sound, [p] { p->OnSound(); });
+  Bind(p->buttons.music, [p] { p->OnMusic(); });
+  Bind(p->buttons.vibration, [p] { p->OnVibration(); });
+  Bind(IconButton(pt, "Services", {0, -50}, {600, 120}, kBlue, UiArt::Star(), "LEADERBOARD"), [p] { p->OnServices(); });
+  Bind(IconButton(pt, "Community", {-160, -200}, {290, 110}, kPurple, UiArt::Heart(), "COMMUNITY"),
+       [p] { p->OnFacebook(); });
+  Bind(IconButton(pt, "News", {160, -200}, {290, 110}, kPurple, UiArt::Play(), "NEWS"), [p] { p->OnTwitter(); });
+  Bind(IconButton(pt, "Close", {0, -350}, {420, 110}, kGreen, nullptr, "CLOSE"), [p] { p->OnClose(); });
+  return p;
+}
+
+// A sub-panel of the VIP popup: a titled text over the popup, closed by its button.
+GameObject* VipSheet(engine::Transform* parent, const std::string& name, const std::string& key,
+                     std::function<void()> close) {
+  GameObject* sheet = Full(parent, name);
+  Picture(sheet, nullptr, {0.06f, 0.08f, 0.14f, 0.97f}, true);
+  LocalizedLabel(Box(&sheet->transform(), "Title", {0, 700}, {900, 110}), key, 72, kWhite);
+  GameObject* text = Box(&sheet->transform(), "Text", {0, 100}, {880, 1000});
+  Label(text, Loc("This build sells nothing and collects no payment details."), 40, {1, 1, 1, 0.8f},
+        TextAnchor::UpperCenter, false)
+      ->wrap = true;
+  Bind(IconButton(&sheet->transform(), "Close", {0, -700}, {420, 110}, kGreen, nullptr, "CLOSE"), std::move(close));
+  sheet->SetActive(false);
+  return sheet;
+}
+
+Popups::VipUi* BuildVip(SceneBuild& b) {
+  GameObject* go = Full(b.interfaceRoot, "Vip");
+  go->AddComponent<engine::CanvasGroup>();  // the entrance fades the whole popup
+  auto* p = go->AddComponent<Popups::VipUi>();
+  p->controller = b.hub;
+  engine::Transform* root = &go->transform();
+  Blocker(go);
+  GameObject* panel = Box(root, "Panel", {0, 0}, {900, 1300});
+  Picture(panel, UiArt::RoundRect(900, 1300, 60), kPanel);
+  engine::Transform* pt = &panel->transform();
+  // The title in the two scripts the popup switches between.
+  GameObject* en = Box(pt, "TextsEn", {0, 520}, {800, 120});
+  Label(en, "VIP", 96, kGold);
+  p->tsEn = en;
+  GameObject* cn = Box(pt, "TextsCn", {0, 520}, {800, 120});
+  Label(cn, "VIP", 96, kGold);
+  cn->AddComponent<LocalizationText>()->key = "VIP";
+  p->tsCn = cn;
+  const std::pair<const char*, std::function<void()>> offers[3] = {
+      {"WEEKLY", [p] { p->OnBuyWeek(); }}, {"MONTHLY", [p] { p->OnBuyMonth(); }}, {"YEARLY", [p] { p->OnBuyYear(); }}};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = IconButton(pt, offers[i].first, {0, 300 - 170.0f * i}, {640, 140}, kGold, UiArt::Star(),
+                              offers[i].first);
+    Bind(button, offers[i].second);
+  }
+  Bind(IconButton(pt, "Restore", {0, -220}, {480, 110}, kPanelLight, nullptr, "RESTORE"), [p] { p->OnRestoreWeek(); });
+  Bind(IconButton(pt, "Terms", {-280, -370}, {250, 90}, kPanelLight, nullptr, "TERMS"), [p] { p->ShowTerms(); });
+  Bind(IconButton(pt, "Privacy", {0, -370}, {250, 90}, kPanelLight, nullptr, "PRIVACY"), [p] { p->ShowPrivacy(); });
+  Bind(IconButton(pt, "Service", {280, -370}, {250, 90}, kPanelLight, nullptr, "SERVICE"), [p] { p->ShowService(); });
+  Bind(IconButton(pt, "Close", {0, -530}, {420, 110}, kGreen, nullptr, "CLOSE"), [p] { p->OnClose(); });
+  p->objTerms = VipSheet(root, "Terms", "TERMS", [p] { p->CloseTerms(); });
+  p->objTermsCn = VipSheet(root, "TermsCn", "TERMS", [p] { p->CloseTerms(); });
+  p->objPrivacy = VipSheet(root, "Privacy", "PRIVACY", [p] { p->ClosePrivacy(); });
+  p->objService = VipSheet(root, "Service", "SERVICE", [p] { p->CloseService(); });
+  return p;
+}
+
+Screens::RemoveAd* BuildRemoveAd(SceneBuild& b) {
+  auto* s = MakeScreen<Screens::RemoveAd>(b, "RemoveAd", false);
+  engine::Transform* root = &s->transform();
+  Blocker(&s->gameObject());
+  GameObject* panel = Box(root, "Panel", {0, 0}, {880, 800});
+  Picture(panel, UiArt::RoundRect(880, 800, 60), kPanel);
+  engine::Transform* pt = &panel->transform();
+  LocalizedLabel(Box(pt, "Title", {0, 280}, {800, 110}), "REMOVE ADS", 80, kWhite);
+  Bind(IconButton(pt, "Remove", {0, 80}, {600, 140}, kGold, UiArt::Star(), "REMOVE ADS"), [s] { s->OnRemoveAd(); });
+  Bind(IconButton(pt, "Restore", {0, -90}, {480, 110}, kPanelLight, nullptr, "RESTORE"), [s] { s->OnRestore(); });
+  Bind(IconButton(pt, "Close", {0, -260}, {420, 110}, kGreen, nullptr, "CLOSE"), [s] { s->OnClose(); });
+  return s;
+}
+
+void BuildAchievement(SceneBuild& b) {
+  GameObject* go = Box(b.interfaceRoot, "Achievement", kTop, kTop, {0, -300}, {600, 40});
+  auto* a = go->AddComponent<Achievement>();
+  a->controller = b.hub;
+  GameObject* bar = Box(&go->transform(), "Progress", {0, 0}, {600, 40});
+  a->progress = Picture(bar, UiArt::RoundRect(600, 40, 20), kGreen);
+  a->progress->type = engine::ImageType::Filled;
+  a->progress->fillMethod = engine::FillMethod::Horizontal;
+  a->achievementName = NodeOn(Box(&go->transform(), "Name", {0, 50}, {600, 50}), false);
+  a->coinSound = Sound(go, "coins");
+  go->SetActive(false);
+}
+
+// The banner for other games, in the menu under the coin counter.
+void BuildBanner(Screens::Menu* menu) {
+  GameObject* go = Box(&menu->transform(), "MoreGames", kTopRight, kTopRight, {-24, -210}, {340, 176});
+  Picture(go, UiArt::RoundRect(340, 176, 40), {0.05f, 0.07f, 0.14f, 0.55f}, true);
+  auto* banner = go->AddComponent<BannerButton>();
+  banner->autocreate = true;
+  banner->audio.onPointerClick = Sound(go, "click");
+  for (int i = 0; i < 4; ++i) banner->icons.push_back(UiArt::GameIcon(i));
+  auto icon = [&](const char* name) {
+    GameObject* child = Box(&go->transform(), name, {-90, 0}, {160, 160});
+    Picture(child, UiArt::GameIcon(0), kWhite);
+    return NodeOn(child);
+  };
+  banner->nodeIconBg = icon("IconBg");
+  banner->nodeIconFg = icon("IconFg");
+  GameObject* label = Box(&go->transform(), "Label", {80, 0}, {150, 150});
+  Label(label, Loc("MORE GAMES"), 34, kWhite)->wrap = true;
+  label->AddComponent<LocalizationText>()->key = "MORE GAMES";
+}
+
 // ---------------------------------------------------------------- popups and small screens
 
 Popups::NewBall* BuildNewBall(SceneBuild& b) {
@@ -773,6 +922,7 @@ void BuildInterface(SceneBuild& b) {
   // above the result and store screens; popups and messages above everything.
   s.game = BuildGame(b);
   s.menu = BuildMenu(b);
+  BuildBanner(s.menu);
   s.revive = BuildRevive(b);
   s.finish = BuildFinish(b);
   s.store = BuildStore(b);
@@ -781,6 +931,10 @@ void BuildInterface(SceneBuild& b) {
   b.hub->popups.newBall = BuildNewBall(b);
   // Nothing in the game opens the coin celebration; it is here for whatever pays through it.
   BuildCurrencyPromotion(b);
+  BuildMore(b);
+  BuildVip(b);
+  BuildRemoveAd(b);
+  BuildAchievement(b);
   s.msgUi = BuildMsg(b);
   b.hub->popups.setting = BuildSetting(b);
 }

@@ -291,6 +291,22 @@ UiArt::SpritePtr UiArt::Switch(bool on) {
   });
 }
 
+UiArt::SpritePtr UiArt::GameIcon(int index) {
+  index = ((index % 4) + 4) % 4;
+  return Cached("ui.gameicon." + std::to_string(index), 160, 160, [index](float x, float y) {
+    const Color back = Hsv(0.08f + 0.25f * float(index), 0.65f, 0.95f);
+    Color c = WithAlpha(back, Cover(RoundRectDistance(x, y, 80, 80, 80, 80, 36)));
+    float glyph = 1e9f;
+    switch (index) {
+      case 0: glyph = CircleDistance(x, y, 80, 80, 44); break;  // a ball
+      case 1: glyph = TriangleDistance({x, y}, {36, 40}, {124, 40}, {80, 124}); break;  // a ramp
+      case 2: glyph = RoundRectDistance(x, y, 80, 80, 42, 42, 10); break;  // a block
+      default: glyph = std::abs(CircleDistance(x, y, 80, 80, 40)) - 12; break;  // a ring
+    }
+    return Over(WithAlpha(kWhite, Cover(glyph)), c);
+  });
+}
+
 UiArt::SpritePtr UiArt::CoinPile(int coins) {
   coins = std::clamp(coins, 1, 7);
   return Cached("ui.coinpile." + std::to_string(coins), 256, 256, [coins](float x, float y) {

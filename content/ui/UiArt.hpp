@@ -41,6 +41,8 @@ class UiArt {
   static SpritePtr Vibrate(bool on);
   /// An on/off switch, 150 x 80, in its own colours (green knob right, grey knob left).
   static SpritePtr Switch(bool on);
+  /// The icon of promoted game `index` (0 to 3), 160 x 160.
+  static SpritePtr GameIcon(int index);
   /// A pile of `coins` coins (1 to 7), 256 x 256: the check-in day pictures.
   static SpritePtr CoinPile(int coins);
 
