@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/SceneBuild.hpp"
+#include "content/track/DressingTuning.hpp"
+#include "content/track/TrackDressing.hpp"
 #include "content/track/TrackTemplates.hpp"
 #include "content/track/TrackTuning.hpp"
 #include "core/Controller.hpp"
@@ -25,9 +27,11 @@
 #include "track/generators/ScenarioArch.hpp"
 #include "track/generators/ScenarioBlank.hpp"
 #include "track/generators/ScenarioCoin.hpp"
+#include "track/generators/ScenarioFly.hpp"
 #include "track/generators/ScenarioLuzhan2.hpp"
 #include "track/generators/ScenarioLuzhan3.hpp"
 #include "track/generators/ScenarioQiang1.hpp"
+#include "track/generators/ScenarioWord.hpp"
 #include "track/generators/ScenarioZhuzi.hpp"
 #include "track/generators/Scenarious.hpp"
 
@@ -39,8 +43,8 @@ namespace {
 
 // Which template each pool of the hub holds, and how many clones it prepares before the first
 // race (about what one look-ahead window shows at once, so a race makes no new objects). Pools
-// of the pieces of later work (moving blocks, groups, letters, signs, flying figures, scenery)
-// are not in this table.
+// of the pieces of later work (moving blocks, groups) are not in this table; the letters,
+// flight ramps, signs and scenery are filled by BuildTrackDressing.
 struct PoolEntry {
   const char* pool;
   const char* piece;
@@ -216,21 +220,19 @@ void BuildTrack(SceneBuild& b) {
   }
   level.scenarioBlank = scenario(Part<ScenarioBlank>("ScenarioBlank", parts, hub), T::kBlankMin, T::kBlankMax);
   level.scenarioCoin = scenario(Part<ScenarioCoin>("ScenarioCoin", parts, hub), T::kCoinMin, T::kCoinMax);
-  // The flight and letter sections are later work. Their stand-ins are switched off: the level
-  // data asks a special section whether it may run before offering it, so it offers neither.
-  for (Scenario** slot : {&level.scenarioFly, &level.scenarioWord}) {
-    Scenario* standIn = Part<Scenario>(slot == &level.scenarioFly ? "ScenarioFly" : "ScenarioWord", parts, hub);
-    standIn->scenarious = items.scenarious;
-    standIn->active = false;
-    *slot = standIn;
-  }
+  level.scenarioFly = scenario(Part<ScenarioFly>("ScenarioFly", parts, hub), DressingTuning::kFlyMin,
+                               DressingTuning::kFlyMax);
+  level.scenarioWord = scenario(Part<ScenarioWord>("ScenarioWord", parts, hub), DressingTuning::kWordMin,
+                                DressingTuning::kWordMax);
   items.coin = level.scenarioCoin;
   items.scenarioFly = level.scenarioFly;
   items.scenarioWord = level.scenarioWord;
 
-  // The track's pools of later work (moving and rotating blocks, groups, flying figures,
-  // letters, signs, scenery) get an empty stand-in: the scene is complete and no table here
-  // takes anything from them.
+  // Letters, flight ramps, signs, the mile text and the scenery beside the road.
+  BuildTrackDressing(b, *generator, parts);
+
+  // The track's pools of later work get an empty stand-in: the scene is complete and no table
+  // here takes anything from them.
   for (auto& [name, slot] : e.Fields()) {
     const bool track = name.rfind("figure", 0) == 0 || name.rfind("blocks.", 0) == 0 || name.rfind("words.", 0) == 0 ||
                        name == "dust" || name == "decoration" || name == "mileSign";

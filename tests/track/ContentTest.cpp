@@ -8,7 +8,14 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "tests/track/TrackScene.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
 #include "track/generators/LaneScenario.hpp"
+#include "track/generators/ScenarioFly.hpp"
+#include "track/generators/ScenarioWord.hpp"
+#include "track/generators/SignGen.hpp"
+#include "track/pieces/Decoration.hpp"
+#include "track/pieces/Word.hpp"
 #include "track/pieces/Figure.hpp"
 
 namespace Quib::Application::test {
@@ -44,8 +51,50 @@ TEST_F(TrackContent, LoadsWithoutErrors) {
   // Every lane kind has its column; the later kinds are left out of the list altogether.
   ASSERT_EQ(levelData->allScenarios.size(), 11u);
   for (Scenario* s : levelData->allScenarios) EXPECT_NE(dynamic_cast<LaneScenario*>(s), nullptr);
-  EXPECT_FALSE(levelData->scenarioFly->State()) << "a stand-in the level data never offers";
-  EXPECT_FALSE(levelData->scenarioWord->State());
+  // The flight and letter sections are real and may be offered from the first race on.
+  EXPECT_NE(dynamic_cast<ScenarioFly*>(levelData->scenarioFly), nullptr);
+  EXPECT_NE(dynamic_cast<ScenarioWord*>(levelData->scenarioWord), nullptr);
+  EXPECT_TRUE(levelData->scenarioFly->State());
+  EXPECT_TRUE(levelData->scenarioWord->State());
+  EXPECT_EQ(generator->raceItems.scenarioFly, levelData->scenarioFly);
+  EXPECT_EQ(generator->raceItems.scenarioWord, levelData->scenarioWord);
+  ASSERT_NE(generator->raceItems.decoration, nullptr);
+  ASSERT_NE(generator->raceItems.dust, nullptr);
+  ASSERT_NE(generator->raceItems.signGen, nullptr);
+  ASSERT_NE(hub->elements.mileText, nullptr);
+}
+
+TEST_F(TrackContent, EveryLetterPoolHoldsItsOwnLetter) {
+  const Elements& e = hub->elements;
+  ASSERT_EQ(e.words.word.size(), 26u);
+  for (int i = 0; i < 26; ++i) {
+    Quib::Pool* pool = e.GetWordPool(i);
+    ASSERT_NE(pool, nullptr) << i;
+    auto* letter = pool->Create<Word>();
+    ASSERT_NE(letter, nullptr) << i;
+    Step();
+    EXPECT_EQ(letter->letter, static_cast<char>('A' + i));
+    std::vector<engine::TextMesh*> glyphs;
+    letter->gameObject().GetComponentsInChildren(glyphs, true);
+    ASSERT_EQ(glyphs.size(), 1u);
+    EXPECT_EQ(glyphs[0]->text(), std::string(1, static_cast<char>('A' + i))) << "its look shows its own letter";
+    letter->Destroy(true);
+  }
+}
+
+TEST_F(TrackContent, ScenerySurvivesTheLevelsBuildingMesh) {
+  // The environment hands the level's building mesh and material to the root of every
+  // decoration; the looks of the roadside buildings live below the root, so they keep them.
+  Quib::Pool* pool = hub->elements.decoration;
+  ASSERT_EQ(hub->elements.curDecoration, pool);
+  ASSERT_FALSE(pool->elements.empty());
+  for (Quib::Node* piece : pool->elements) {
+    EXPECT_EQ(piece->GetComponents().meshFilter, nullptr) << piece->gameObject().name();
+    EXPECT_NE(dynamic_cast<Decoration*>(piece), nullptr);
+    std::vector<engine::MeshRenderer*> looks;
+    piece->gameObject().GetComponentsInChildren(looks, true);
+    EXPECT_FALSE(looks.empty());
+  }
 }
 
 TEST_F(TrackContent, EverySectionKindLaysItsPiecesOnTheRoadFacingDownIt) {

@@ -20,6 +20,7 @@ namespace Generators {
 class Plane;
 class Boost;
 class Bot;
+class SignGen;
 }  // namespace Generators
 
 /// Road types the level data is asked about.
@@ -35,7 +36,7 @@ enum class GenRoadType : int { None = 0, Menu = 1, Race = 2 };
 class Generator : public Entity {
  public:
   /// The item generators it drives (a slot left empty is skipped). The mile-sign generator is
-  /// not among them: nothing runs it.
+  /// held here but not run: the loop lays no sign rows.
   struct RaceItems {
     Generators::Plane* plane = nullptr;
     Generators::Boost* boost = nullptr;
@@ -44,6 +45,7 @@ class Generator : public Entity {
     Application::Components* decoration = nullptr;
     Scenarious* scenarious = nullptr;
     Scenario* coin = nullptr;
+    Generators::SignGen* signGen = nullptr;
     Scenario* scenarioFly = nullptr;
     Scenario* scenarioWord = nullptr;
   };
