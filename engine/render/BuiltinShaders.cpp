@@ -23,9 +23,11 @@ uniform float _Curvature_y;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vNormal;
+out vec3 vViewPos;
 out float vDepth;
 void main() {
   vec4 viewPos = uView * uModel * vec4(aPosition, 1.0);
+  vViewPos = viewPos.xyz;
   // Bend grows with the square of the distance ahead; nothing behind the camera moves.
   float ahead = max(-viewPos.z, 0.0);
   float bend = ahead * ahead * 0.001;
@@ -48,22 +50,41 @@ vec3 ApplyFog(vec3 c, float depth) {
 }
 )";
 
+// Materials may set "_Gloss" (0 to 1: a highlight that tightens as it grows) and "_Rim" (a
+// fresnel edge in the sky's colour); unset, both are 0 and the surface stays matte.
 const std::string kLitFragment = std::string(R"(precision highp float;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
+uniform float _Gloss;
+uniform float _Rim;
+uniform mat4 uView;
 uniform vec3 uLightDir;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
+in vec3 vViewPos;
 in float vDepth;
 layout(location = 0) out vec4 fragColor;
 )") + kFogFunction + R"(
 void main() {
   vec4 c = texture(_MainTex, vUv) * _Color * vColor;
-  float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-  vec3 lit = c.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse);
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  // Hemisphere ambient: more sky from above than bounce from below, so tops read brighter
+  // than walls and a ball's underside grounds it.
+  float hemi = mix(0.78, 1.12, n.y * 0.5 + 0.5);
+  vec3 lit = c.rgb * (uAmbient.rgb * hemi + uLightColor.rgb * diffuse);
+  if (_Gloss > 0.0 || _Rim > 0.0) {
+    mat3 toView = mat3(uView);
+    vec3 vn = normalize(toView * n);
+    vec3 v = normalize(-vViewPos);
+    vec3 h = normalize(toView * -uLightDir + v);
+    lit += uLightColor.rgb * pow(max(dot(vn, h), 0.0), 12.0 + 68.0 * _Gloss) * _Gloss;
+    float edge = 1.0 - max(dot(vn, v), 0.0);
+    lit += mix(uLightColor.rgb, uFogColor.rgb, 0.6) * (edge * edge * edge) * _Rim;
+  }
   fragColor = vec4(ApplyFog(lit, vDepth), c.a);
 }
 )";
@@ -80,6 +101,26 @@ layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 c = texture(_MainTex, vUv) * _Color * vColor;
   fragColor = vec4(ApplyFog(c.rgb, vDepth), c.a);
+}
+)";
+
+// World labels: unlit, and faded out between "_FadeStart" and "_FadeEnd" units ahead, so far
+// labels do not pile up at the horizon (no fade while _FadeEnd <= _FadeStart).
+const std::string kLabelFragment = std::string(R"(precision highp float;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _FadeStart;
+uniform float _FadeEnd;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vNormal;
+in float vDepth;
+layout(location = 0) out vec4 fragColor;
+)") + kFogFunction + R"(
+void main() {
+  vec4 c = texture(_MainTex, vUv) * _Color * vColor;
+  float fade = _FadeEnd > _FadeStart ? 1.0 - smoothstep(_FadeStart, _FadeEnd, vDepth) : 1.0;
+  fragColor = vec4(ApplyFog(c.rgb, vDepth), c.a * fade);
 }
 )";
 
@@ -231,6 +272,7 @@ void Add(std::map<std::string, std::unique_ptr<Shader>>& into, const std::string
 void RegisterBuiltinShaders(std::map<std::string, std::unique_ptr<Shader>>& into) {
   Add(into, "Quib/Lit", {{kWorldVertexCommon, kLitFragment}});
   Add(into, "Quib/Unlit", {{kWorldVertexCommon, kUnlitFragment}});
+  Add(into, "Quib/Label", {{kWorldVertexCommon, kLabelFragment}});
   Add(into, "Quib/UI", {{kUiVertex, kUiFragment}});
   Add(into, "Shaders/M_ImageGray", {{kUiVertex, kUiGrayFragment}});
   Add(into, "Quib/Blit", {{kBlitVertex, kBlitFragment}});

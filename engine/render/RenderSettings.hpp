@@ -12,8 +12,9 @@ struct RenderSettings {
   float fogEnd = 250.0f;
   /// Direction the light travels (world space).
   Vec3 lightDirection = glm::normalize(Vec3(0.35f, -1.0f, 0.55f));
-  Color lightColor{0.75f, 0.75f, 0.75f, 1};
-  Color ambientColor{0.45f, 0.45f, 0.45f, 1};
+  /// A warm sun over a cool sky fill; a face lit head-on comes to about 1.05 x its colour.
+  Color lightColor{0.76f, 0.72f, 0.65f, 1};
+  Color ambientColor{0.42f, 0.44f, 0.48f, 1};
 
   /// The one set of settings.
   static RenderSettings& Get();
