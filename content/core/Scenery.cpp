@@ -56,19 +56,28 @@ Environment::Screen MakeSet(const std::string& family, std::shared_ptr<engine::M
 }  // namespace
 
 std::vector<Environment::Screen> MakeScenery() {
-  // Light roads, so the coloured blocks stand out; the fog is the sky, so the far road fades
-  // into it; each shape colour is far from its fog's hue.
+  // Each variant is one palette: a sky (the fog, so the far road melts into it), a skyline one
+  // shade deeper than the sky (it rises right ahead of the road, so a strong colour would read
+  // as a wall, not as a distant city), and a road of two tints of the sky's hue that alternate
+  // slab by slab. The stripes are far enough apart (about 18% in lightness) that their rush
+  // past the ball shows the speed, and both stay mid-light so the blocks' strong colours and
+  // the dark place labels read on them. Each shape colour sits opposite its sky on the wheel.
   std::vector<Environment::Screen> sets;
   sets.push_back(MakeSet("City", Skyline("CitySkyline", {30, 55, 40, 70, 35, 60, 45}, 16),
                          {
-                             {0x8FB8DE, 0xF4F4F6, 0xDCDFE6, 0xA9D6F5, 0xFF6B6B},
-                             {0xA8D5A0, 0xFFF8E6, 0xECE2C8, 0xC9EFC1, 0x5C7CFA},
-                             {0xF2B98F, 0xFDF1E8, 0xEBDACB, 0xFFE0C2, 0x2EC4B6},
+                             // clear noon: blue sky, steel-blue road, coral blocks
+                             {0x8DB6E0, 0xC6D0E0, 0x98A8C2, 0xA9D6F5, 0xFF6B6B},
+                             // spring: mint sky, sage road, cobalt blocks
+                             {0x9ECF9B, 0xCCDCC4, 0x9FB894, 0xC9EFC1, 0x5C7CFA},
+                             // late afternoon: peach sky, sand road, teal blocks
+                             {0xEDB38C, 0xE6D4C2, 0xC4A689, 0xFFE0C2, 0x2EC4B6},
                          }));
   sets.push_back(MakeSet("Dusk", Skyline("DuskSkyline", {90, 60, 120, 75, 100}, 12),
                          {
-                             {0x6C5B7B, 0xEAE3F0, 0xD5CAE0, 0xC98AA0, 0xFFB347},
-                             {0x355C7D, 0xDDE6EE, 0xC5D3DF, 0x7E9CB8, 0xF67280},
+                             // rose dusk: mauve towers under a rose sky, lavender road, amber blocks
+                             {0x9A7896, 0xC9BCD9, 0x9A89B5, 0xD9A0B2, 0xFFB347},
+                             // blue hour: denim towers under a slate sky, cold grey road, pink blocks
+                             {0x5A7C9C, 0xBECBD9, 0x8EA1B8, 0x86A2BE, 0xF67280},
                          }));
   return sets;
 }
@@ -76,12 +85,13 @@ std::vector<Environment::Screen> MakeScenery() {
 std::vector<ColorData> MakeColorThemes() {
   ColorData bright;
   bright.character = Hex(0xFF4D4D);
-  bright.build01 = Hex(0x8FB8DE);
-  bright.build02 = Hex(0xA8D5A0);
-  bright.build03 = Hex(0xF2B98F);
-  bright.build04 = Hex(0x6C5B7B);
-  bright.road01 = Hex(0xF4F4F6);
-  bright.road02 = Hex(0xDCDFE6);
+  bright.build01 = Hex(0x8DB6E0);
+  bright.build02 = Hex(0x9ECF9B);
+  bright.build03 = Hex(0xEDB38C);
+  bright.build04 = Hex(0x9A7896);
+  // The theme roads match the first city variant's stripes.
+  bright.road01 = Hex(0xC6D0E0);
+  bright.road02 = Hex(0x98A8C2);
   bright.block01 = Hex(0xFF6B6B);
   bright.block02 = Hex(0x5C7CFA);
   bright.block03 = Hex(0x2EC4B6);
@@ -89,10 +99,10 @@ std::vector<ColorData> MakeColorThemes() {
   bright.fog = Hex(0xA9D6F5);
   ColorData dusk = bright;
   dusk.character = Hex(0xFFB347);
-  dusk.road01 = Hex(0xEAE3F0);
-  dusk.road02 = Hex(0xD5CAE0);
-  dusk.background = Hex(0xC98AA0);
-  dusk.fog = Hex(0xC98AA0);
+  dusk.road01 = Hex(0xC9BCD9);
+  dusk.road02 = Hex(0x9A89B5);
+  dusk.background = Hex(0xD9A0B2);
+  dusk.fog = Hex(0xD9A0B2);
   return {bright, dusk};
 }
 
