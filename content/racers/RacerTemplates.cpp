@@ -1,5 +1,6 @@
 #include "content/racers/RacerTemplates.hpp"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Shader.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "framework/Node.hpp"
@@ -62,6 +64,19 @@ const std::shared_ptr<engine::Mesh>& BallMesh() {
 
 const std::shared_ptr<engine::Material>& WhiteMaterial() {
   static const auto m = SharedMaterial("racer.white", Color(1, 1, 1, 1));
+  return m;
+}
+
+// Racing balls are glossy: a tight highlight and a sky-coloured edge keep them round and
+// apart from the matte road and blocks.
+const std::shared_ptr<engine::Material>& BallMaterial(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<engine::Material>> made;
+  auto& m = made[name];
+  if (!m) {
+    m = SharedMaterial(name, Color(1, 1, 1, 1));
+    m->SetFloat("_Gloss", T::kBallGloss);
+    m->SetFloat("_Rim", T::kBallRim);
+  }
   return m;
 }
 
@@ -199,7 +214,7 @@ Character* BuildCharacter(Controller* hub, Transform* parent) {
   go->SetTag("CHARACTER");
   go->SetLayer(engine::LayerMask::kCharacter);
   go->transform().SetPosition({0, T::kBallRadius, 10});
-  AddMesh(go, BallMesh(), SharedMaterial("racer.character", Color(1, 1, 1, 1)));
+  AddMesh(go, BallMesh(), BallMaterial("racer.character"));
   RacerBody(go);
   auto* ch = go->AddComponent<Character>();
   ch->minSpeed = T::kPlayerMinSpeed;
@@ -251,7 +266,7 @@ engine::Template BotTemplate(Controller* hub) {
             GameObject* go = GameObject::Create("Bot", parent);
             go->SetTag("BALL");
             go->SetLayer(engine::LayerMask::kBall);
-            AddMesh(go, BallMesh(), WhiteMaterial());
+            AddMesh(go, BallMesh(), BallMaterial("racer.ball"));
             RacerBody(go);
             auto* vision = go->AddComponent<engine::BoxCollider>();
             vision->SetTrigger(true);
@@ -295,6 +310,12 @@ engine::Template InfoTemplate(Controller* hub) {
             GameObject* label = Child("text", &go->transform(), {0, T::kInfoTextHeight, 0});
             auto* mesh = label->AddComponent<engine::TextMesh>("1st");
             mesh->SetSize(T::kInfoTextSize);
+            mesh->color = T::kInfoTextColor;
+            if (engine::Material* m = mesh->material()) {
+              m->SetShader(engine::Shader::Find("Quib/Label"));
+              m->SetFloat("_FadeStart", T::kInfoFadeStart);
+              m->SetFloat("_FadeEnd", T::kInfoFadeEnd);
+            }
             auto* text = label->AddComponent<Quib::Entities::Text>();
             text->autocreate = true;
             text->parameter = "^1";

@@ -3,6 +3,8 @@
 // The world's gravity is the engine's (9.81 down); mass, friction and
 // the speeds below are chosen against it.
 
+#include "engine/core/Math.hpp"
+
 namespace Quib::Application::Content::Tuning {
 
 // ---- every racer's body
@@ -57,9 +59,23 @@ constexpr float kVisionHeight = 1.0f;
 // the bots behind.
 constexpr float kTrailTime = 0.25f;
 constexpr float kTrailWidth = 0.8f;
-// The label's text floats above the ball (the label itself sits at the ball's foot).
-constexpr float kInfoTextHeight = 1.7f;
-constexpr float kInfoTextSize = 0.6f;
+// The label's text floats just above the ball (the label itself sits at the ball's foot, the
+// ball's top is 1 above it). Letters 0.36 high make "12th" about a ball wide, so the labels of
+// two balls side by side do not run into each other.
+constexpr float kInfoTextHeight = 1.4f;
+constexpr float kInfoTextSize = 0.36f;
+// Dark ink reads on every pale road and sky of the scenery; slightly see-through so it sits in
+// the scene rather than on the glass.
+constexpr engine::Color kInfoTextColor{0.12f, 0.14f, 0.25f, 0.9f};
+// Labels fade out between 30 and 60 m ahead (about 1 to 2 s at race speed): the rivals close
+// enough to race keep theirs, the pack near the horizon does not stack into a smudge.
+constexpr float kInfoFadeStart = 30.0f;
+constexpr float kInfoFadeEnd = 60.0f;
+
+// ---- ball look: a moderately tight highlight (0 is matte, 1 a pin-point) and a soft rim in the
+// sky's colour, so balls read as round and polished against the matte track.
+constexpr float kBallGloss = 0.6f;
+constexpr float kBallRim = 0.35f;
 
 // ---- boost pad: 2 wide so a lane change of one ball width picks it up or avoids it, 3 long
 // so it is not missed in one physics step at top speed (33 m/s is 0.55 m a step).
