@@ -1,5 +1,7 @@
 #include "content/track/TrackTemplatesMoving.hpp"
 
+#include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "content/track/TrackTemplates.hpp"
@@ -7,8 +9,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Transform.hpp"
+#include "framework/Pool.hpp"
 #include "track/pieces/BlockCell.hpp"
 #include "track/pieces/FallLandscape.hpp"
+#include "track/pieces/GroupCates.hpp"
+#include "track/pieces/GroupCi.hpp"
+#include "track/pieces/GroupCylinder.hpp"
+#include "track/pieces/GroupDiciJump.hpp"
+#include "track/pieces/GroupHammers.hpp"
 #include "track/pieces/MoveDoorClose.hpp"
 #include "track/pieces/MoveDownVerticalBlock.hpp"
 #include "track/pieces/MoveSingleBlock.hpp"
@@ -43,7 +51,7 @@ P* Piece(const std::string& base, Controller* hub, Transform* parent, const Rang
   p->positions = positions;
   p->space = space;
   p->length = length;
-  p->triggerDis = triggerDis;
+  if constexpr (std::is_base_of_v<BlockBase, P>) p->triggerDis = triggerDis;
   return p;
 }
 
@@ -128,6 +136,110 @@ GameObject* RotateBlockVerticalPiece(Controller* hub, Transform* parent) {
   return &p->gameObject();
 }
 
+
+// --- obstacle groups ------------------------------------------------------------------------
+// Laid by the group sections at x = -4 only: the road's centre at local x 4.
+
+Shape* BodyShape(Transform* parent, Controller* hub, const Vec3& size, const Vec3& at) {
+  return TrackParts::Body(parent, hub, size, at)->GetComponent<Shape>();
+}
+
+// Six pillars 3 tall, 15 apart, each in one of three lanes.
+GameObject* GroupCylinderPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupCylinder>("GroupCylinder", hub, parent, kLeftEdge, 5, 80.0f, T::kMovingTriggerDis);
+  const float lanes[] = {1, 7, 4, 1.5f, 6.5f, 4};
+  for (int i = 0; i < 6; ++i) p->cell.push_back(BodyShape(&p->transform(), hub, {1.5f, 3, 1.5f}, {lanes[i], 1.5f, 15.0f * i}));
+  return &p->gameObject();
+}
+
+// Four rows of low spikes 10 apart, each row with a gap 3 wide in another lane.
+GameObject* GroupDiciPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupDici>("GroupDici", hub, parent, kLeftEdge, 5, 35.0f, T::kMovingTriggerDis);
+  const float gaps[] = {1, 7, 4, 1};
+  for (int row = 0; row < 4; ++row)
+    for (float x = 0; x <= 8; x += 2)
+      if (std::abs(x - gaps[row]) > 1.6f)
+        p->cell.push_back(BodyShape(&p->transform(), hub, {2, 1, 1.5f}, {x, 0.5f, 10.0f * row}));
+  return &p->gameObject();
+}
+
+// Hammers held level 6.5 up; swung down, each head hangs in its lane down to the road.
+GameObject* GroupHammersPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupHammers>("GroupHammers", hub, parent, kLeftEdge, 5, 45.0f, T::kMovingTriggerDis);
+  const float lanes[] = {1, 7, 4};
+  for (int i = 0; i < 3; ++i) {
+    Quib::Node* hammer = Pivot(&p->transform(), hub, {lanes[i], 6.5f, 20.0f * i});
+    TrackParts::Body(&hammer->transform(), hub, {5, 0.3f, 0.3f}, {-2.5f, 0, 0});
+    TrackParts::Body(&hammer->transform(), hub, {2, 2.5f, 1.5f}, {-5.5f, 0, 0});
+    p->cell.push_back(hammer);
+  }
+  return &p->gameObject();
+}
+
+// Three turnstile bars 3.5 long, 15 apart, in the left, middle and right lanes.
+GameObject* GroupCatesPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupCates>("GroupCates", hub, parent, kLeftEdge, 5, 35.0f, T::kMovingTriggerDis);
+  const float lanes[] = {1.5f, 4, 6.5f};
+  for (int i = 0; i < 3; ++i) {
+    Quib::Node* gate = Pivot(&p->transform(), hub, {lanes[i], 0, 15.0f * i});
+    TrackParts::Body(&gate->transform(), hub, {3.5f, 2, 0.5f}, {0, 1, 0});
+    p->roateTarget.push_back(gate);
+  }
+  return &p->gameObject();
+}
+
+// Rows of spikes beside the road that slide in, leaving 4.8 in the middle.
+GameObject* GroupCiPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupCi>("GroupCi", hub, parent, kLeftEdge, 5, 10.0f, T::kMovingTriggerDis);
+  p->leftTarget = Pivot(&p->transform(), hub, p->leftPath[0]);
+  p->rightTarget = Pivot(&p->transform(), hub, p->rightPath[0]);
+  for (float z : {0.0f, 3.0f, 6.0f}) {
+    BodyShape(&p->leftTarget->transform(), hub, {2, 1, 2}, {5, 0.5f, z});
+    BodyShape(&p->rightTarget->transform(), hub, {2, 1, 2}, {3, 0.5f, z});
+  }
+  return &p->gameObject();
+}
+
+// Walls waiting beside the road that close in, leaving 3 in the middle.
+GameObject* GroupCloseWallPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupCloseWall>("GroupCloseWall", hub, parent, kLeftEdge, 5, 5.0f, T::kMovingTriggerDis);
+  p->leftCell = Pivot(&p->transform(), hub, {0, 0, 0});
+  p->rightCell = Pivot(&p->transform(), hub, {14, 0, 0});
+  BodyShape(&p->leftCell->transform(), hub, {3.5f, 2, 1}, {-2.75f, 1, 0});
+  BodyShape(&p->rightCell->transform(), hub, {3.5f, 2, 1}, {-3.25f, 1, 0});
+  return &p->gameObject();
+}
+
+// Three crosses with arms 5 long in the road's middle, 15 apart: 2.5 free at either edge.
+GameObject* GroupCrossPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<GroupCross>("GroupCross", hub, parent, kLeftEdge, 5, 35.0f, T::kMovingTriggerDis);
+  for (int i = 0; i < 3; ++i) {
+    Quib::Node* cross = Pivot(&p->transform(), hub, {4, 0, 15.0f * i});
+    TrackParts::Body(&cross->transform(), hub, {5, 1.5f, 0.5f}, {0, 0.75f, 0});
+    TrackParts::Body(&cross->transform(), hub, {0.5f, 1.5f, 5}, {0, 0.75f, 0});
+    p->cell.push_back(cross);
+  }
+  return &p->gameObject();
+}
+
+// The pad of the spike field: a road-wide ramp. It outlives its group (a longer length), so
+// the group always hands it back before the pad's own rule could.
+GameObject* SpikeJumpPadPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<Figure>("SpikeJumpPad", hub, parent, {}, 0, 60.0f, 0);
+  const float rise = 5.0f * std::tan(T::kRampAngle * engine::kDeg2Rad);
+  TrackParts::Ramp(&p->transform(), 10, -2.5f, 2.5f, rise, 4);
+  return &p->gameObject();
+}
+
+// A road-wide field of low spikes from 10 to 24 behind the pad.
+GameObject* GroupDiciJumpPiece(Controller* hub, Transform* parent, Quib::Pool* pads) {
+  auto* p = Piece<GroupDiciJump>("GroupDiciJump", hub, parent, kLeftEdge, 5, 30.0f, T::kMovingTriggerDis);
+  if (pads) p->jumpPool.push_back(pads);
+  for (float z = 10; z <= 24; z += 3.5f)
+    for (float x = 0; x <= 8; x += 2) BodyShape(&p->transform(), hub, {2, 0.8f, 1.5f}, {x, 0.4f, z});
+  return &p->gameObject();
+}
+
 }  // namespace
 
 const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
@@ -142,8 +254,20 @@ const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
       {"FallLandscape", FallLandscapePiece},
       {"RotateBlock", RotateBlockPiece},
       {"RotateBlockVertical", RotateBlockVerticalPiece},
+      {"GroupCylinder", GroupCylinderPiece},
+      {"GroupDici", GroupDiciPiece},
+      {"GroupHammers", GroupHammersPiece},
+      {"GroupCates", GroupCatesPiece},
+      {"GroupCi", GroupCiPiece},
+      {"GroupCloseWall", GroupCloseWallPiece},
+      {"GroupCross", GroupCrossPiece},
+      {"SpikeJumpPad", SpikeJumpPadPiece},
   };
   return builders;
+}
+
+engine::Template GroupDiciJumpTemplate(Controller* hub, Quib::Pool* pads) {
+  return {"GroupDiciJump", [hub, pads](Transform* parent) { return GroupDiciJumpPiece(hub, parent, pads); }};
 }
 
 }  // namespace Quib::Application::Content
