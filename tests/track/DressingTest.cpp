@@ -7,6 +7,7 @@
 
 #include "content/track/TrackDressing.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
@@ -341,6 +342,36 @@ TEST_F(DressingTest, AFlightSectionLaysTwoRampsInALaneOnTheRoadThenWaits) {
     ramp->Destroy(true);
   }
   EXPECT_EQ(lanes, (std::set<float>{-3, -2, -1, 0, 1, 2, 3}));
+}
+
+TEST_F(DressingTest, ASpecialBallLeavingAFlightRampFliesAPlainOneOnlyJumps) {
+  Quib::Pool* road = TrackPool("Road");
+  for (int i = 0; i < 16; ++i) road->Create()->transform().SetPosition({0, 0, 5.0f * i});
+  for (bool special : {true, false}) {
+    Character* player = Player({0, 0.5f, 5});
+    player->isSpecBall = special;
+    player->flyTime = 0;
+    engine::Rigidbody* body = player->GetComponents().rigidBody;
+    ASSERT_NE(body, nullptr);
+    body->SetKinematic(false);
+    body->SetVelocity({0, 0, 15});
+    // A ramp straight ahead: its lane is set back into the ball's.
+    Quib::Node* ramp = hub->elements.figureFly->Create();
+    ramp->transform().SetPosition({0, 0, 7});
+    std::vector<engine::BoxCollider*> boxes;
+    ramp->gameObject().GetComponentsInChildren(boxes);
+    ramp->transform().SetPosition({-boxes[0]->gameObject().transform().position().x, 0, 7});
+    float flight = 0, height = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      flight = std::max(flight, player->flyTime);
+      height = std::max(height, player->transform().position().y);
+    }
+    EXPECT_EQ(flight > 0, special) << (special ? "the special ball" : "the plain ball");
+    EXPECT_GT(height, 1) << "it left the ramp upwards";
+    ramp->Destroy(true);
+    player->StopFly();
+  }
 }
 
 // ---- mile signs ---------------------------------------------------------------------------
