@@ -34,4 +34,11 @@ engine::GameObject* Body(engine::Transform* parent, Controller* hub, const engin
 engine::GameObject* Ramp(engine::Transform* parent, float width, float z0, float z1, float rise, float x = 0,
                          float y0 = 0);
 
+/// A jump pad cell at `at` whose ramp (from z0 to z1, rising `rise` from the road) is its child,
+/// `offsetX` to the right of the cell; the ramp keeps its yellow.
+BlockCell* PadCell(engine::Transform* parent, Controller* hub, float width, float z0, float z1, float rise,
+                   const engine::Vec3& at, float offsetX);
+/// The yellow ring that marks where a pad is.
+engine::Transform* Marker(engine::Transform* parent, const engine::Vec3& at);
+
 }  // namespace Quib::Application::Content::TrackParts

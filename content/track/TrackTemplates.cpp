@@ -467,6 +467,11 @@ GameObject* Body(Transform* parent, Controller* hub, const Vec3& size, const Vec
 GameObject* Ramp(Transform* parent, float width, float z0, float z1, float rise, float x, float y0) {
   return Content::Ramp(parent, width, z0, z1, rise, x, y0);
 }
+BlockCell* PadCell(Transform* parent, Controller* hub, float width, float z0, float z1, float rise, const Vec3& at,
+                   float offsetX) {
+  return Content::PadCell(parent, hub, width, z0, z1, rise, at, offsetX);
+}
+Transform* Marker(Transform* parent, const Vec3& at) { return Content::Marker(parent, at); }
 
 }  // namespace TrackParts
 

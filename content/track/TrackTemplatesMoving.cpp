@@ -11,12 +11,16 @@
 #include "engine/core/Transform.hpp"
 #include "framework/Pool.hpp"
 #include "track/pieces/BlockCell.hpp"
+#include "track/pieces/DoorShow.hpp"
 #include "track/pieces/FallLandscape.hpp"
 #include "track/pieces/GroupCates.hpp"
 #include "track/pieces/GroupCi.hpp"
 #include "track/pieces/GroupCylinder.hpp"
 #include "track/pieces/GroupDiciJump.hpp"
 #include "track/pieces/GroupHammers.hpp"
+#include "track/pieces/HollowJumpQ.hpp"
+#include "track/pieces/MoveInLandscape.hpp"
+#include "track/pieces/MoveMidLandscape.hpp"
 #include "track/pieces/MoveDoorClose.hpp"
 #include "track/pieces/MoveDownVerticalBlock.hpp"
 #include "track/pieces/MoveSingleBlock.hpp"
@@ -94,9 +98,10 @@ GameObject* MoveUpVerticalPiece(Controller* hub, Transform* parent) {
 }
 
 // The one-part rising wall keeps the template's size: 3 wide.
-GameObject* MoveUpLandscapePiece(Controller* hub, Transform* parent, int parts) {
+template <int kParts>
+GameObject* MoveUpLandscapePiece(Controller* hub, Transform* parent) {
   auto* p = Piece<MoveUpLandscapeBlock>("MoveUpLandscapeBlock", hub, parent, kEdgePlaces, 5, 5.0f, T::kMovingTriggerDis);
-  for (int i = 0; i < parts; ++i)
+  for (int i = 0; i < kParts; ++i)
     p->cells.push_back(Cell(&p->transform(), hub, {3, 2, 1}, {4, MoveUpLandscapeBlock::sunkY, 0}));
   return &p->gameObject();
 }
@@ -240,6 +245,29 @@ GameObject* GroupDiciJumpPiece(Controller* hub, Transform* parent, Quib::Pool* p
   return &p->gameObject();
 }
 
+// --- opening and sliding walls --------------------------------------------------------------
+// The pieces size and place their walls every frame; the template only gives the cells.
+
+template <class P, int kCells>
+GameObject* WallPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<P>("WallPiece", hub, parent, kEdgePlaces, 5, 5.0f, T::kMovingTriggerDis);
+  for (int i = 0; i < kCells; ++i) p->cells.push_back(Cell(&p->transform(), hub, {1, 2, 1}, {4, 1, 0}));
+  return &p->gameObject();
+}
+
+// The wall on a bar at z 10, like the static hollow jump block: the pad's ramp rises to just
+// above the bar in front of the opening once the pad is up at 0.55.
+GameObject* HollowJumpQPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<HollowJumpQ>("HollowJumpQ", hub, parent, kLeftEdge, 8, 12.0f, T::kMovingTriggerDis);
+  for (int i = 0; i < 3; ++i) p->blockCells.push_back(Cell(&p->transform(), hub));
+  constexpr float kTop = 2.2f;
+  const float run = kTop / std::tan(T::kRampAngle * engine::kDeg2Rad);
+  constexpr float kEnd = 9.4f;
+  p->jumpCell = TrackParts::PadCell(&p->transform(), hub, 2.2f, kEnd - run, kEnd, kTop, {3, 0.55f, kEnd - run / 2}, 1);
+  p->spRender = TrackParts::Marker(&p->transform(), {4, 0.9f, kEnd - run - 1.2f});
+  return &p->gameObject();
+}
+
 }  // namespace
 
 const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
@@ -247,9 +275,9 @@ const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
       {"MoveDoorClose", MoveDoorClosePiece},
       {"MoveDownVerticalBlock", MoveDownVerticalPiece},
       {"MoveUpVerticalBlock", MoveUpVerticalPiece},
-      {"MoveUpLandscapeBlock1", [](Controller* hub, Transform* parent) { return MoveUpLandscapePiece(hub, parent, 1); }},
-      {"MoveUpLandscapeBlock2", [](Controller* hub, Transform* parent) { return MoveUpLandscapePiece(hub, parent, 2); }},
-      {"MoveUpLandscapeBlock3", [](Controller* hub, Transform* parent) { return MoveUpLandscapePiece(hub, parent, 3); }},
+      {"MoveUpLandscapeBlock1", MoveUpLandscapePiece<1>},
+      {"MoveUpLandscapeBlock2", MoveUpLandscapePiece<2>},
+      {"MoveUpLandscapeBlock3", MoveUpLandscapePiece<3>},
       {"MoveSingleBlock", MoveSinglePiece},
       {"FallLandscape", FallLandscapePiece},
       {"RotateBlock", RotateBlockPiece},
@@ -262,6 +290,11 @@ const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
       {"GroupCloseWall", GroupCloseWallPiece},
       {"GroupCross", GroupCrossPiece},
       {"SpikeJumpPad", SpikeJumpPadPiece},
+      {"MoveInLandscape", WallPiece<MoveInLandscape, 2>},
+      {"MoveOutLandscape", WallPiece<MoveOutLandscape, 2>},
+      {"MoveMidLandscape", WallPiece<MoveMidLandscape, 2>},
+      {"DoorShow", WallPiece<DoorShow, 3>},
+      {"HollowJumpQ", HollowJumpQPiece},
   };
   return builders;
 }

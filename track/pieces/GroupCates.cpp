@@ -15,7 +15,8 @@ namespace {
 /// Half a turn about the vertical, repeated from the starting angle (the parts look the same
 /// after half a turn, so the spin never jumps).
 void Spin(Quib::Node* part, double time, float degrees) {
-  if (part) part->Sequence({RotateBy(part, time, 0, degrees, 0, engine::RotateMode::Beyond360, engine::Ease::Linear), Loops(part)});
+  if (!part) return;
+  part->Sequence({RotateBy(part, time, 0, degrees, 0, engine::RotateMode::Beyond360, engine::Ease::Linear), Loops(part)});
 }
 
 }  // namespace

@@ -36,4 +36,13 @@ float AngleZ(const Quib::Node* part) {
   return a;
 }
 
+engine::Vec3 PlaceWall(Quib::Node* cell, const engine::Vec3& size, bool left, float y, float z) {
+  const engine::Vec3 at{left ? size.x / 2 - 1 : 9 - size.x / 2, y, z};
+  if (cell) {
+    cell->transform().SetLocalScale(size);
+    cell->transform().SetLocalPosition(at);
+  }
+  return at;
+}
+
 }  // namespace Quib::Application::Motion

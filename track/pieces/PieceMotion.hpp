@@ -21,5 +21,9 @@ engine::Tween LocalRotate(Quib::Node* part, double time, const engine::Vec3& ang
 void Turn(Quib::Node* part, const engine::Vec3& axis, float degrees);
 /// The part's local angle about its own z axis, read in [0, 360).
 float AngleZ(const Quib::Node* part);
+/// A wall `size` (width, height, depth) flush with the left road edge (x = width/2 - 1) or the
+/// right one (x = 9 - width/2), at height y and depth z in its piece's layout frame. Returns the
+/// position given.
+engine::Vec3 PlaceWall(Quib::Node* cell, const engine::Vec3& size, bool left, float y, float z);
 
 }  // namespace Quib::Application::Motion
