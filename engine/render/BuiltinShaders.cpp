@@ -105,12 +105,15 @@ void main() {
 )";
 
 // World labels: unlit, and faded out between "_FadeStart" and "_FadeEnd" units ahead, so far
-// labels do not pile up at the horizon (no fade while _FadeEnd <= _FadeStart).
+// labels do not pile up at the horizon (no fade while _FadeEnd <= _FadeStart); likewise faded
+// in between "_NearHide" and "_NearShow", so a label passing the camera does not fill the view.
 const std::string kLabelFragment = std::string(R"(precision highp float;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _FadeStart;
 uniform float _FadeEnd;
+uniform float _NearHide;
+uniform float _NearShow;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
@@ -120,6 +123,7 @@ layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 c = texture(_MainTex, vUv) * _Color * vColor;
   float fade = _FadeEnd > _FadeStart ? 1.0 - smoothstep(_FadeStart, _FadeEnd, vDepth) : 1.0;
+  if (_NearShow > _NearHide) fade *= smoothstep(_NearHide, _NearShow, vDepth);
   fragColor = vec4(ApplyFog(c.rgb, vDepth), c.a * fade);
 }
 )";
