@@ -294,7 +294,9 @@ engine::Template TrailTemplate(Controller* hub) {
             trail->time = T::kTrailTime;
             trail->startWidth = T::kTrailWidth;
             trail->endWidth = 0;
-            trail->startColor = Color(1, 1, 1, 0.6f);
+            // Faint: the streak behind the player passes right under the camera, where a
+            // stronger one reads as a white wedge over the road.
+            trail->startColor = Color(1, 1, 1, T::kTrailAlpha);
             trail->endColor = Color(1, 1, 1, 0);
             trail->minVertexDistance = 0.2f;
             go->AddComponent<BallTrail>();
@@ -315,6 +317,8 @@ engine::Template InfoTemplate(Controller* hub) {
               m->SetShader(engine::Shader::Find("Quib/Label"));
               m->SetFloat("_FadeStart", T::kInfoFadeStart);
               m->SetFloat("_FadeEnd", T::kInfoFadeEnd);
+              m->SetFloat("_NearHide", T::kInfoNearHide);
+              m->SetFloat("_NearShow", T::kInfoNearShow);
             }
             auto* text = label->AddComponent<Quib::Entities::Text>();
             text->autocreate = true;

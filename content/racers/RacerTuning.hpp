@@ -59,6 +59,8 @@ constexpr float kVisionHeight = 1.0f;
 // the bots behind.
 constexpr float kTrailTime = 0.25f;
 constexpr float kTrailWidth = 0.8f;
+// Its opacity where it leaves the ball; it fades to nothing at its tail.
+constexpr float kTrailAlpha = 0.35f;
 // The label's text floats just above the ball (the label itself sits at the ball's foot, the
 // ball's top is 1 above it). Letters 0.36 high make "12th" about a ball wide, so the labels of
 // two balls side by side do not run into each other.
@@ -67,10 +69,14 @@ constexpr float kInfoTextSize = 0.36f;
 // Dark ink reads on every pale road and sky of the scenery; slightly see-through so it sits in
 // the scene rather than on the glass.
 constexpr engine::Color kInfoTextColor{0.12f, 0.14f, 0.25f, 0.9f};
-// Labels fade out between 30 and 60 m ahead (about 1 to 2 s at race speed): the rivals close
-// enough to race keep theirs, the pack near the horizon does not stack into a smudge.
-constexpr float kInfoFadeStart = 30.0f;
-constexpr float kInfoFadeEnd = 60.0f;
+// Labels fade out between 20 and 45 m ahead (about 1 s of racing away): the rivals close
+// enough to race keep theirs, the pack further on does not stack into a smudge.
+constexpr float kInfoFadeStart = 20.0f;
+constexpr float kInfoFadeEnd = 45.0f;
+// The player's ball rolls some 7 to 10 m ahead of the camera: a rival level with it keeps its
+// label, one falling back past the camera loses it before the letters grow to fill the screen.
+constexpr float kInfoNearHide = 4.0f;
+constexpr float kInfoNearShow = 7.0f;
 
 // ---- ball look: a moderately tight highlight (0 is matte, 1 a pin-point) and a soft rim in the
 // sky's colour, so balls read as round and polished against the matte track.
