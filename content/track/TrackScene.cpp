@@ -7,6 +7,7 @@
 #include "content/SceneBuild.hpp"
 #include "content/track/DressingTuning.hpp"
 #include "content/track/TrackDressing.hpp"
+#include "content/track/TrackSceneMoving.hpp"
 #include "content/track/TrackTemplates.hpp"
 #include "content/track/TrackTuning.hpp"
 #include "core/Controller.hpp"
@@ -42,9 +43,9 @@ namespace T = TrackTuning;
 namespace {
 
 // Which template each pool of the hub holds, and how many clones it prepares before the first
-// race (about what one look-ahead window shows at once, so a race makes no new objects). Pools
-// of the pieces of later work (moving blocks, groups) are not in this table; the letters,
-// flight ramps, signs and scenery are filled by BuildTrackDressing.
+// race (about what one look-ahead window shows at once, so a race makes no new objects). The
+// moving pieces and groups are filled by BuildMovingTrack; the letters, flight ramps, signs and
+// scenery by BuildTrackDressing.
 struct PoolEntry {
   const char* pool;
   const char* piece;
@@ -74,9 +75,8 @@ constexpr PoolEntry kPools[] = {
 
 // The lane scenarios, in the column order of the level table (LevelData::ScenarioCounts), with
 // the pools each may choose from. Every lateral position a kind draws finds a figure there
-// (checked at load). Columns 11 to 15 belong to the section kinds of later work (sliding, group
-// and coin-scatter sections): the list stops before them, so the level data never picks them
-// (and, having 11 kinds, reads its table up to row 10).
+// (checked at load). Columns 11 to 15, the sliding and group sections, follow them
+// (BuildMovingTrack).
 enum class Kind { S1, S2, S2A, S3, S3A, S5, Zhuzi, Luzhan2, Luzhan3, Qiang1, Arch };
 struct ScenarioEntry {
   Kind kind;
@@ -227,6 +227,9 @@ void BuildTrack(SceneBuild& b) {
   items.coin = level.scenarioCoin;
   items.scenarioFly = level.scenarioFly;
   items.scenarioWord = level.scenarioWord;
+
+  // The sliding and group sections (columns 11 to 15) and the moving pieces they lay.
+  BuildMovingTrack(b, items.scenarious, parts);
 
   // Letters, flight ramps, signs, the mile text and the scenery beside the road.
   BuildTrackDressing(b, *generator, parts);

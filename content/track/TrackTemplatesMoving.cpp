@@ -268,6 +268,20 @@ GameObject* HollowJumpQPiece(Controller* hub, Transform* parent) {
   return &p->gameObject();
 }
 
+// --- swaying figures -----------------------------------------------------------------------
+// The small centred figures as variant 1: the sliding sections make them sway between the edge
+// lanes (at +-4 the 2-wide block still stays on the road).
+
+template <const char* kBase>
+GameObject* Swaying(Controller* hub, Transform* parent) {
+  GameObject* go = TrackTemplate(kBase, hub).build(parent);
+  if (auto* f = go ? go->GetComponent<Figure>() : nullptr) f->index = 1;
+  return go;
+}
+constexpr char kPillar[] = "Pillar";
+constexpr char kCube[] = "Cube";
+constexpr char kBlock[] = "Block";
+
 }  // namespace
 
 const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
@@ -295,6 +309,9 @@ const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
       {"MoveMidLandscape", WallPiece<MoveMidLandscape, 2>},
       {"DoorShow", WallPiece<DoorShow, 3>},
       {"HollowJumpQ", HollowJumpQPiece},
+      {"SlidingPillar", Swaying<kPillar>},
+      {"SlidingCube", Swaying<kCube>},
+      {"SlidingBlock", Swaying<kBlock>},
   };
   return builders;
 }

@@ -65,5 +65,9 @@ constexpr float kFallTriggerDis = 50.0f;
 constexpr int kPillarRowCount = 3;
 constexpr int kPillarRowSpace = 20;
 constexpr float kPillarRowLength = 125.0f;
+// Group sections: a step takes the group's length plus 20 before and after it and 140 to the
+// next (200 to 260 in all), so a section of 250 to 500 shows one or two groups.
+constexpr int kGroupSectionMin = 250;
+constexpr int kGroupSectionMax = 500;
 
 }  // namespace Quib::Application::Content::TrackTuning

@@ -11,6 +11,8 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "track/generators/LaneScenario.hpp"
+#include "track/generators/ScenarioGroup.hpp"
+#include "track/generators/SlidingScenario.hpp"
 #include "track/generators/ScenarioFly.hpp"
 #include "track/generators/ScenarioWord.hpp"
 #include "track/generators/SignGen.hpp"
@@ -48,9 +50,13 @@ class TrackContent : public TrackScene {
 TEST_F(TrackContent, LoadsWithoutErrors) {
   EXPECT_TRUE(build.errors.empty()) << build.errors.front();
   EXPECT_TRUE(generator->Validate().empty());
-  // Every lane kind has its column; the later kinds are left out of the list altogether.
-  ASSERT_EQ(levelData->allScenarios.size(), 11u);
-  for (Scenario* s : levelData->allScenarios) EXPECT_NE(dynamic_cast<LaneScenario*>(s), nullptr);
+  // Every column of the level table has its kind: the lane kinds, then four sliding kinds and
+  // the group kind.
+  ASSERT_EQ(levelData->allScenarios.size(), 16u);
+  for (size_t i = 0; i < 11; ++i) EXPECT_NE(dynamic_cast<LaneScenario*>(levelData->allScenarios[i]), nullptr) << i;
+  for (size_t i = 11; i < 15; ++i)
+    EXPECT_NE(dynamic_cast<SlidingScenario*>(levelData->allScenarios[i]), nullptr) << i;
+  EXPECT_NE(dynamic_cast<ScenarioGroup*>(levelData->allScenarios[15]), nullptr);
   // The flight and letter sections are real and may be offered from the first race on.
   EXPECT_NE(dynamic_cast<ScenarioFly*>(levelData->scenarioFly), nullptr);
   EXPECT_NE(dynamic_cast<ScenarioWord*>(levelData->scenarioWord), nullptr);
@@ -100,8 +106,10 @@ TEST_F(TrackContent, ScenerySurvivesTheLevelsBuildingMesh) {
 TEST_F(TrackContent, EverySectionKindLaysItsPiecesOnTheRoadFacingDownIt) {
   Scenarious* sequencer = generator->raceItems.scenarious;
   float z = 1000;
-  for (Scenario* kind : levelData->allScenarios) {
-    auto* lane = dynamic_cast<LaneScenario*>(kind);
+  // The lane kinds (columns 0 to 10); the moving pieces of the later kinds are checked once
+  // they have settled (SectionTest).
+  for (size_t column = 0; column < 11; ++column) {
+    auto* lane = dynamic_cast<LaneScenario*>(levelData->allScenarios[column]);
     const std::string& name = lane->gameObject().name();
     lane->distanceMin = lane->distanceMax = 1000000;
     sequencer->position = {0, 0, z};
