@@ -418,8 +418,10 @@ engine::Template FinishLineTemplate(Controller* hub) {
             finish->autoDestroy = false;
 
             GameObject* deck = Child("deck", &go->transform(), {0, lift, length / 2});
+            // A dark slate deck: the finish zone reads apart from the pale road at a glance,
+            // and both the lines' idle colours and their white when touched stand out on it.
             AddMesh(deck, engine::Primitives::Plane(10, length, 2, 30),
-                    SharedMaterial("racer.finish.deck", Color(0.93f, 0.93f, 0.95f, 1)));
+                    SharedMaterial("racer.finish.deck", Color(0.29f, 0.35f, 0.47f, 1)));
             for (int i = 0; i < T::kFinishLines; ++i) {
               const float z = T::kFinishFirstLineZ + T::kFinishLineSpacing * static_cast<float>(i);
               GameObject* line = Child("line" + std::to_string(i + 1), &go->transform(), {0, lift + 0.01f, z});
