@@ -19,8 +19,11 @@ namespace Quib::Application {
 
 namespace {
 
+// Every counter value is a count or a distance: a damaged save must not bring back a negative
+// one, nor one past 32 bits that would wrap when narrowed.
 int32_t Load(const std::string& name, int32_t def = 0) {
-  return static_cast<int32_t>(Quib::Storage::GetInt(Counter::Key(name), def));
+  const int64_t v = Quib::Storage::GetInt(Counter::Key(name), def);
+  return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
 }
 
 void Store(const std::string& name, int64_t value) { Quib::Storage::SetInt(Counter::Key(name), value); }
@@ -81,7 +84,9 @@ void Counter::Reset() {
   values.runCoins = 0;
   values.currency = Load("currency");
   values.games = Load("games");
-  values.track.current = Load("track.current");
+  // Past the last level the level data repeats its last row; the cap keeps the field and the
+  // finish distance (100 a level) within their types.
+  values.track.current = std::min(Load("track.current"), kMaxLevel);
   values.tutorial = Load("tutorial");
   values.shield = Load("shield");
   values.fly = Load("fly");
@@ -137,7 +142,7 @@ void Counter::UpdateData() {
 // ---------------------------------------------------------------- coins and charges
 
 void Counter::OnCoin(int n) {
-  values.currency = std::max(0, values.currency + n);
+  values.currency = static_cast<int32_t>(std::clamp<int64_t>(int64_t{values.currency} + n, 0, INT32_MAX));
   if (n > 0) values.runCoins += n;
   UpdateData();
 }
@@ -214,7 +219,8 @@ void Counter::SetWord(int index) {
 }
 
 void Counter::LoadWord() {
-  values.wordIndex = Load("wordIndex", 1);
+  // Word 0 is the placeholder record; an index outside the ball words comes from a damaged save.
+  values.wordIndex = std::clamp(Load("wordIndex", 1), 1, kBallWordCount - 1);
   values.wordStatusText = Quib::Storage::GetString(Key("wordStatus"));
   SetWord(values.wordIndex);
   remainingLetters.clear();

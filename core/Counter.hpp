@@ -81,6 +81,8 @@ class Counter : public Entity {
   int life = 0;
 
   static constexpr int kBallWordCount = 28;
+  /// Highest level a save may hold (the level data repeats its last row long before).
+  static constexpr int32_t kMaxLevel = 9999;
   static constexpr int32_t kEndlessFinishDistance = 90000000;
 
   void OnStart() override { Reset(); }

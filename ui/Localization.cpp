@@ -48,7 +48,9 @@ std::map<std::string, std::string> Localization::Parse(const std::string& text) 
   size_t start = 0;
   while (start <= text.size()) {
     const size_t end = std::min(text.find('\n', start), text.size());
-    const std::string line = text.substr(start, end - start);
+    std::string line = text.substr(start, end - start);
+    // Resources saved on Windows end their lines with CR LF; the CR is no part of the text.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t eq = line.find('=');
     if (eq != std::string::npos && line.find('=', eq + 1) == std::string::npos)
       out.emplace(line.substr(0, eq), line.substr(eq + 1));

@@ -292,13 +292,8 @@ TEST(StoredValues, OddValuesTheGameAlreadyCopesWith) {
   });
 }
 
-// Absurd values the game keeps as they are (reported; enable once the loads clamp them):
-// core/Counter.cpp Reset() keeps a negative level and negative coins, cuts coins past 32 bits
-// to a negative number, keeps a word index outside the ball words (nothing is ever collected
-// again), and OnCoin overflows at the top of the purse; ui/store/Reference.cpp Load() keeps a
-// ball level outside [0, maxLevel) (lives and upgrade price follow it, the price going
-// negative) and a state that does not exist, and nothing makes exactly one ball worn.
-TEST(StoredValues, DISABLED_AbsurdValuesGiveSafeDefaultsAndARaceStillRuns) {
+// Absurd values: the loads clamp them into what a race can run on.
+TEST(StoredValues, AbsurdValuesGiveSafeDefaultsAndARaceStillRuns) {
   PlayOn({
       {"a negative level", {{kLevel, -5}}, {}},
       {"a level no table reaches", {{kLevel, 50'000'000}}, {}},
@@ -347,7 +342,7 @@ TEST(TextResource, AMalformedResourceKeepsItsGoodLinesAndShowsKeysForTheRest) {
 
 // Reported: ui/Localization.cpp Parse() keeps the carriage return of a resource saved with CRLF
 // line ends in every value, so each text shows a stray character at its end.
-TEST(TextResource, DISABLED_ACarriageReturnIsNoPartOfTheText) {
+TEST(TextResource, ACarriageReturnIsNoPartOfTheText) {
   const Localization table("en", [](const std::string& name) -> std::optional<std::string> {
     if (name == Localization::English) return std::string("PLAY=Play\r\nSTORE=Store\r\n");
     return std::nullopt;

@@ -43,7 +43,7 @@ TEST(Localization, ParsesOnlyLinesWithExactlyOneEquals) {
       "crlf=value\r\n"
       "last=line without newline");
   const std::map<std::string, std::string> expected{{"PLAY", "Jouer"}, {"empty", ""},          {"", "no key"},
-                                                    {" spaced ", " kept "}, {"crlf", "value\r"},
+                                                    {" spaced ", " kept "}, {"crlf", "value"},
                                                     {"last", "line without newline"}};
   EXPECT_EQ(texts, expected);
 }

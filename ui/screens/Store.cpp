@@ -242,6 +242,31 @@ void Store::Reset() {
       r->category = BallCategory::EPIC;
       r->maxLevel = 5;
     }
+  RepairLoaded();
+}
+
+void Store::RepairLoaded() {
+  // A damaged or hand-edited save must still leave a playable store: levels within the ball's
+  // range (lives and prices follow them) and exactly one ball worn.
+  Reference* worn = nullptr;
+  Reference* firstOwned = nullptr;
+  for (Reference& r : references) {
+    const int top = r.maxLevel > 0 ? r.maxLevel - 1 : 0;
+    if (r.level < 0 || r.level > top) {
+      r.level = std::clamp(r.level, 0, top);
+      r.UpdateAttributes();
+    }
+    if (r.state == StoreItemState::SELECTED) {
+      if (worn) r.state = StoreItemState::NORMAL;
+      else worn = &r;
+    }
+    if (!firstOwned && r.state == StoreItemState::NORMAL) firstOwned = &r;
+  }
+  if (!worn) {
+    Reference* pick = firstOwned ? firstOwned : GetReferenceAt(1);
+    if (!pick && !references.empty()) pick = &references.front();
+    if (pick) pick->state = StoreItemState::SELECTED;
+  }
 }
 
 // ---------------------------------------------------------------- list scrolling

@@ -142,6 +142,8 @@ class Store : public Screen {
   void UnlockBallWithSel(int i);
   /// Start-up load of every record; the special balls become EPIC with five levels.
   void Reset();
+  /// Brings loaded records back into range (levels, exactly one ball worn).
+  void RepairLoaded();
   void ShowItems() { OnShow(); }
 
   void ScheduleScrollToSelected();

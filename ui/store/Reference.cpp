@@ -24,7 +24,8 @@ void Reference::Load() {
   level = int(Storage::GetInt(Key("level"), 0));
   isNewBall = Storage::GetBool(Key("newball"), false);
   wordIndex = Index % 1000 - 1;
-  if (stored > 0) state = StoreItemState(stored);
+  // A state the game never writes (a damaged save) keeps the record's own default.
+  if (stored > 0 && stored <= int(StoreItemState::LOCKED)) state = StoreItemState(stored);
   UpdateAttributes();
 }
 
