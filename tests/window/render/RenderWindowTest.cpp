@@ -251,6 +251,36 @@ TEST_F(RenderWindowTest, FarObjectsFadeIntoFog) {
   EXPECT_GT(Count(img, [](const Color& c) { return c.g > 0.9f && c.r < 0.1f; }, img.width / 2, 0), 50);
 }
 
+TEST_F(RenderWindowTest, LabelShaderFadesTextOutsideItsDepthBand) {
+  AddCamera({0, 1, 0});
+  auto label = [&](const char* name, Vec3 at) {
+    Material* m = AddMesh(name, Primitives::Box({2, 2, 0.1f}), Color(1, 0, 0), at)->material();
+    m->SetShader(Shader::Find("Quib/Label"));
+    m->renderMode = RenderMode::Transparent;
+    m->SetFloat("_FadeStart", 20);
+    m->SetFloat("_FadeEnd", 40);
+    return m;
+  };
+  Material* near = label("near", {-2, 1, 10});
+  label("far", {6, 1, 60});
+  const PixelImage img = Frame();
+  EXPECT_GT(Count(img, Reddish, 0, 0, img.width / 2), 1000);
+  EXPECT_EQ(Count(img, Reddish, img.width / 2, 0), 0) << "beyond the band the label is gone";
+
+  near->SetFloat("_NearHide", 12);
+  near->SetFloat("_NearShow", 15);
+  EXPECT_EQ(Count(Frame(), Reddish), 0) << "closer than the band the label is gone too";
+}
+
+TEST_F(RenderWindowTest, GlossAddsAHighlightOnlyWhereAsked) {
+  AddCamera({0, 0, -10});
+  MeshRenderer* ball = AddMesh("ball", Primitives::Sphere(3, 32, 24), Color(1, 0, 0), {0, 0, 0});
+  auto highlight = [](const Color& c) { return c.g > 0.4f; };
+  EXPECT_EQ(Count(Frame(), highlight), 0) << "a matte red ball has no light on its green channel";
+  ball->material()->SetFloat("_Gloss", 1);
+  EXPECT_GT(Count(Frame(), highlight), 20);
+}
+
 TEST_F(RenderWindowTest, VertexColoursChangedAtRunTimeShow) {
   AddCamera({0, 0, -10});
   MeshRenderer* r = AddMesh("box", Primitives::Box({4, 4, 4}), Color(1, 1, 1), {0, 0, 0});
