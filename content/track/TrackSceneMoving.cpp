@@ -48,6 +48,7 @@ constexpr PoolEntry kPools[] = {
     {"blocks.blockT", "MoveMidLandscape", 2},
     {"figure.firegure32", "MoveDoorClose", 1},
     {"figure.firegure33", "MoveUpLandscapeBlock1", 2},
+    {"figure.firegure41", "ChiFigure", 2},
     // The swaying variants of the small figures.
     {"figure.m1Firegure10", "SlidingPillar", 3},
     {"figure.m1Firegure21", "SlidingCube", 3},
@@ -127,13 +128,14 @@ void BuildMovingTrack(SceneBuild& b, Scenarious* sequencer, engine::Transform* p
                        {"figure.firegure10", "figure.firegure20", "blocks.blockK", "blocks.blockL"});
   Scenario* move = lane(make(static_cast<ScenarioMove*>(nullptr)), "ScenarioMove", T::kLaneSectionMin,
                         T::kLaneSectionMax, {"figure.firegure10", "figure.firegure21", "figure.firegure20"});
-  // 14: the moving road-wide pieces, from either edge (the middle levels on).
+  // 14: the moving road-wide pieces from either edge, and blocks rising out of the road in
+  // the middle (the middle levels on).
   Scenario* allBlock =
       lane(make(static_cast<ScenarioAllBlock*>(nullptr)), "ScenarioAllBlock", T::kRoadSectionMin, T::kRoadSectionMax,
            join({"figure.firegure20", "blocks.blockJ2", "blocks.blockJ3", "blocks.blockK", "blocks.blockL",
                  "blocks.blockM", "blocks.blockN1", "blocks.blockN2", "blocks.blockO", "blocks.doorP",
                  "blocks.hollowJumpQ", "blocks.blockR", "blocks.blockS", "blocks.blockT", "figure.firegure32",
-                 "figure.firegure33"},
+                 "figure.firegure33", "figure.firegure41"},
                 kSwaying));
   // 15: the obstacle groups (the late levels); the short closing walls fit before any gap.
   auto* group = make(static_cast<ScenarioGroup*>(nullptr));

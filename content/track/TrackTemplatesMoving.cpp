@@ -11,6 +11,13 @@
 #include "engine/core/Transform.hpp"
 #include "framework/Pool.hpp"
 #include "track/pieces/BlockCell.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "track/pieces/Chi.hpp"
 #include "track/pieces/DoorShow.hpp"
 #include "track/pieces/FallLandscape.hpp"
 #include "track/pieces/GroupCates.hpp"
@@ -268,6 +275,63 @@ GameObject* HollowJumpQPiece(Controller* hub, Transform* parent) {
   return &p->gameObject();
 }
 
+// --- up-and-down piece and road sign -------------------------------------------------------
+
+const std::shared_ptr<engine::Mesh>& Box() {
+  static const std::shared_ptr<engine::Mesh> mesh = engine::Primitives::Box({1, 1, 1});
+  return mesh;
+}
+const std::shared_ptr<engine::Material>& White() {
+  static const auto m = [] {
+    auto w = engine::Material::Create("TrackPieceWhite");
+    w->SetColor({1, 1, 1, 1});
+    return w;
+  }();
+  return m;
+}
+GameObject* BoxPart(const std::string& base, Transform* parent, const Vec3& size, const Vec3& at) {
+  auto* go = GameObject::Create(TrackParts::Unique(base), parent);
+  go->transform().SetLocalPosition(at);
+  go->transform().SetLocalScale(size);
+  go->AddComponent<engine::MeshFilter>(Box());
+  go->AddComponent<engine::MeshRenderer>(White());
+  return go;
+}
+
+// A block 2 wide and 2.5 tall that rises out of a plate on the road and sinks back into it
+// (sunk, its top is level with the road). Centred on its own origin.
+GameObject* ChiPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<Figure>("ChiFigure", hub, parent, Ranges{{-3, 3}}, 5, 5.0f, 0);
+  auto* holder = GameObject::Create(TrackParts::Unique("Chi"), &p->transform());
+  holder->transform().SetLocalPosition({0, 1.25f, 0});
+  auto* chi = holder->AddComponent<Chi>();
+  chi->controller = hub;
+  chi->autocreate = true;
+  GameObject* top = BoxPart("ChiMain", &holder->transform(), {2, 2.5f, 2}, {0, Chi::kRaisedY, 0});
+  top->SetTag("SHAPE");
+  top->SetLayer(engine::LayerMask::kShape);
+  top->AddComponent<engine::BoxCollider>();
+  top->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  chi->main = top->AddComponent<ShapeChi>();
+  chi->main->controller = hub;
+  chi->main->autocreate = true;
+  GameObject* base = BoxPart("ChiBase", &holder->transform(), {2.4f, 0.1f, 2.4f}, {0, -1.2f, 0});
+  chi->buttom = base->AddComponent<Quib::Node>();
+  chi->buttom->autocreate = true;
+  return &p->gameObject();
+}
+
+// A sign board on a post beside the right road edge, facing the player.
+GameObject* RoadSignPiece(Controller* hub, Transform* parent) {
+  auto* p = Piece<Figure>("RoadSign", hub, parent, {}, 0, 5.0f, 0);
+  BoxPart("SignPost", &p->transform(), {0.2f, 3, 0.2f}, {6.5f, 1.5f, 0});
+  GameObject* board = BoxPart("SignBoard", &p->transform(), {2.5f, 1.4f, 0.1f}, {6.5f, 3.2f, 0});
+  auto* sign = board->AddComponent<LuPai>();
+  sign->controller = hub;
+  sign->autocreate = true;
+  return &p->gameObject();
+}
+
 // --- swaying figures -----------------------------------------------------------------------
 // The small centred figures as variant 1: the sliding sections make them sway between the edge
 // lanes (at +-4 the 2-wide block still stays on the road).
@@ -309,6 +373,8 @@ const std::map<std::string, TrackParts::Builder>& MovingBlockBuilders() {
       {"MoveMidLandscape", WallPiece<MoveMidLandscape, 2>},
       {"DoorShow", WallPiece<DoorShow, 3>},
       {"HollowJumpQ", HollowJumpQPiece},
+      {"ChiFigure", ChiPiece},
+      {"RoadSign", RoadSignPiece},
       {"SlidingPillar", Swaying<kPillar>},
       {"SlidingCube", Swaying<kCube>},
       {"SlidingBlock", Swaying<kBlock>},
