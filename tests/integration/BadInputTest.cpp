@@ -340,8 +340,7 @@ TEST(TextResource, AMalformedResourceKeepsItsGoodLinesAndShowsKeysForTheRest) {
   }
 }
 
-// Reported: ui/Localization.cpp Parse() keeps the carriage return of a resource saved with CRLF
-// line ends in every value, so each text shows a stray character at its end.
+// A resource saved with CR LF line ends: the carriage return would show at the end of each text.
 TEST(TextResource, ACarriageReturnIsNoPartOfTheText) {
   const Localization table("en", [](const std::string& name) -> std::optional<std::string> {
     if (name == Localization::English) return std::string("PLAY=Play\r\nSTORE=Store\r\n");

@@ -237,16 +237,31 @@ TEST_F(PreferenceStoreTest, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
   std::uniform_int_distribution<int> pause(0, 20000);
   int64_t highest = 0;
   for (int round = 0; round < 25; ++round) {
+    // The child says when its first save is done, so a slow machine (or a sanitizer build
+    // under load) still kills it at random points of later saves rather than before any.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(ready[0]);
       PreferenceStore store(path);
       for (int64_t n = store.GetInt("n") + 1;; ++n) {
         store.SetInt("n", n);
         store.SetString("blob", blobFor(n));
         store.Save();
+        if (ready[1] >= 0) {
+          const char done = 1;
+          (void)!::write(ready[1], &done, 1);
+          ::close(ready[1]);
+          ready[1] = -1;
+        }
       }
     }
+    ::close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1) << "round " << round;
+    ::close(ready[0]);
     ::usleep(static_cast<useconds_t>(pause(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
