@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
@@ -647,103 +648,98 @@ bool Usable(bool ok) {
 }
 }  // namespace
 
-Tween TweenModule::To(std::function<float()> get, std::function<void(float)> set, float end, double duration) {
+namespace {
+// Every tweened type goes in and out of the node's Vec4.
+Vec4 ToNode(float v) { return Vec4(v, 0, 0, 0); }
+Vec4 ToNode(const Vec2& v) { return Vec4(v, 0, 0); }
+Vec4 ToNode(const Vec3& v) { return Vec4(v, 0); }
+Vec4 ToNode(const Color& c) { return c.vec(); }
+Vec4 ToNode(const Quat& q) { return ToVec(q); }
+template <class T>
+T FromNode(const Vec4& v);
+template <>
+float FromNode<float>(const Vec4& v) { return v.x; }
+template <>
+Vec2 FromNode<Vec2>(const Vec4& v) { return Vec2(v); }
+template <>
+Vec3 FromNode<Vec3>(const Vec4& v) { return Vec3(v); }
+template <>
+Color FromNode<Color>(const Vec4& v) { return Color(v.x, v.y, v.z, v.w); }
+template <>
+Quat FromNode<Quat>(const Vec4& v) { return ToQuat(v); }
+}  // namespace
+
+template <class T, class Set>
+Tween TweenModule::Make(int apply, double duration, std::function<T()> get, Set set, const Vec4& value,
+                        RotateMode mode) {
   if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Absolute, duration);
+  const auto how = static_cast<Apply>(apply);
+  uint32_t idx = impl_->NewTweener(how, duration);
   TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return Vec4(g(), 0, 0, 0); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(v.x); };
-  n.end = Vec4(end, 0, 0, 0);
+  if constexpr (std::is_same_v<T, Vec4>) {
+    // Already the node's shape: no wrapper, so small lambdas stay inside std::function.
+    n.get = std::move(get);
+    n.set = std::move(set);
+  } else {
+    n.get = [g = std::move(get)] { return ToNode(g()); };
+    n.set = [s = std::move(set)](const Vec4& v) { s(FromNode<T>(v)); };
+  }
+  if (how == Apply::Additive)
+    n.change = value;
+  else
+    n.end = value;
+  n.mode = mode;
   return Tween(idx, n.serial);
+}
+
+namespace {
+constexpr int kAbsolute = static_cast<int>(Apply::Absolute);
+constexpr int kAdditive = static_cast<int>(Apply::Additive);
+constexpr int kRotateAbsolute = static_cast<int>(Apply::RotateAbsolute);
+constexpr int kRotateAdditive = static_cast<int>(Apply::RotateAdditive);
+}  // namespace
+
+Tween TweenModule::To(std::function<float()> get, std::function<void(float)> set, float end, double duration) {
+  return Make(kAbsolute, duration, std::move(get), std::move(set), ToNode(end));
 }
 
 Tween TweenModule::To(std::function<Vec2()> get, std::function<void(const Vec2&)> set, const Vec2& end,
                       double duration) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Absolute, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return Vec4(g(), 0, 0); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(Vec2(v)); };
-  n.end = Vec4(end, 0, 0);
-  return Tween(idx, n.serial);
+  return Make(kAbsolute, duration, std::move(get), std::move(set), ToNode(end));
 }
 
 Tween TweenModule::To(std::function<Vec3()> get, std::function<void(const Vec3&)> set, const Vec3& end,
                       double duration) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Absolute, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return Vec4(g(), 0); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(Vec3(v)); };
-  n.end = Vec4(end, 0);
-  return Tween(idx, n.serial);
+  return Make(kAbsolute, duration, std::move(get), std::move(set), ToNode(end));
 }
 
 Tween TweenModule::To(std::function<Vec4()> get, std::function<void(const Vec4&)> set, const Vec4& end,
                       double duration) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Absolute, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = std::move(get);
-  n.set = std::move(set);
-  n.end = end;
-  return Tween(idx, n.serial);
+  return Make(kAbsolute, duration, std::move(get), std::move(set), end);
 }
 
 Tween TweenModule::To(std::function<Color()> get, std::function<void(const Color&)> set, const Color& end,
                       double duration) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Absolute, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return g().vec(); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(Color(v.x, v.y, v.z, v.w)); };
-  n.end = end.vec();
-  return Tween(idx, n.serial);
+  return Make(kAbsolute, duration, std::move(get), std::move(set), ToNode(end));
 }
 
 Tween TweenModule::By(std::function<float()> get, std::function<void(float)> set, float change, double duration) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Additive, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return Vec4(g(), 0, 0, 0); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(v.x); };
-  n.change = Vec4(change, 0, 0, 0);
-  return Tween(idx, n.serial);
+  return Make(kAdditive, duration, std::move(get), std::move(set), ToNode(change));
 }
 
 Tween TweenModule::By(std::function<Vec3()> get, std::function<void(const Vec3&)> set, const Vec3& change,
                       double duration) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::Additive, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return Vec4(g(), 0); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(Vec3(v)); };
-  n.change = Vec4(change, 0);
-  return Tween(idx, n.serial);
+  return Make(kAdditive, duration, std::move(get), std::move(set), ToNode(change));
 }
 
 Tween TweenModule::RotateTo(std::function<Quat()> get, std::function<void(const Quat&)> set,
                             const Vec3& eulerDegrees, double duration, RotateMode mode) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::RotateAbsolute, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return ToVec(g()); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(ToQuat(v)); };
-  n.end = Vec4(eulerDegrees, 0);
-  n.mode = mode;
-  return Tween(idx, n.serial);
+  return Make(kRotateAbsolute, duration, std::move(get), std::move(set), Vec4(eulerDegrees, 0), mode);
 }
 
 Tween TweenModule::RotateBy(std::function<Quat()> get, std::function<void(const Quat&)> set,
                             const Vec3& eulerDegrees, double duration, RotateMode mode) {
-  if (!Usable(get && set)) return {};
-  uint32_t idx = impl_->NewTweener(Apply::RotateAdditive, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return ToVec(g()); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(ToQuat(v)); };
-  n.end = Vec4(eulerDegrees, 0);
-  n.mode = mode;
-  return Tween(idx, n.serial);
+  return Make(kRotateAdditive, duration, std::move(get), std::move(set), Vec4(eulerDegrees, 0), mode);
 }
 
 namespace {
@@ -798,17 +794,7 @@ Tween Bind(Tween t, Transform& tr) { return t.SetTarget(&tr).SetLink(tr); }
 // stay inside std::function, where wrapping a typed std::function would allocate on every tween.
 Tween TweenModule::Direct(int apply, double duration, std::function<Vec4()> get,
                           std::function<void(const Vec4&)> set, const Vec4& value, Transform& t, RotateMode mode) {
-  const auto how = static_cast<Apply>(apply);
-  uint32_t idx = impl_->NewTweener(how, duration);
-  TweenNode& n = impl_->At(idx);
-  n.get = std::move(get);
-  n.set = std::move(set);
-  if (how == Apply::Additive)
-    n.change = value;
-  else
-    n.end = value;
-  n.mode = mode;
-  return Bind(Tween(idx, n.serial), t);
+  return Bind(Make(apply, duration, std::move(get), std::move(set), value, mode), t);
 }
 
 Tween TweenModule::LocalMove(Transform& t, const Vec3& to, double duration) {
