@@ -89,6 +89,16 @@ void Mesh::SetTriangles(std::vector<uint32_t> t) {
   Changed();
 }
 
+void Mesh::SetGeometry(std::vector<Vec3> v, std::vector<Vec3> n, std::vector<Vec2> uv, std::vector<Color> c,
+                       std::vector<uint32_t> t) {
+  SetTriangles({});
+  SetVertices(std::move(v));
+  SetNormals(std::move(n));
+  SetUvs(std::move(uv));
+  SetColors(std::move(c));
+  SetTriangles(std::move(t));
+}
+
 void Mesh::Append(const Mesh& o, const Mat4& m) {
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
   const bool hadColors = !colors_.empty() || vertices_.empty();

@@ -61,6 +61,10 @@ class Mesh {
     Changed();
   }
   void SetTriangles(std::vector<uint32_t> t);
+  /// Replaces all of it at once, e.g. a mesh rebuilt every frame (the old triangles go first, so
+  /// no step holds indices past the new vertices).
+  void SetGeometry(std::vector<Vec3> v, std::vector<Vec3> n, std::vector<Vec2> uv, std::vector<Color> c,
+                   std::vector<uint32_t> t);
   /// Appends another mesh's geometry (colours kept only when both have them or this is empty).
   void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
   void RecalculateNormals();

@@ -19,9 +19,7 @@ void MeshRenderer::Draw(const DrawContext& ctx) {
   MeshFilter* f = filter();
   Mesh* mesh = f ? f->drawMesh() : nullptr;
   Material* m = drawMaterial();
-  if (!mesh || !m || !m->Apply()) return;
-  SetObjectUniforms(*m, ctx, transform().localToWorld());
-  mesh->Draw();
+  if (mesh && m) DrawMesh(*m, *mesh, ctx, transform().localToWorld());
 }
 
 }  // namespace engine

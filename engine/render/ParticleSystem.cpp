@@ -207,15 +207,8 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
     t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
   if (!mesh_) mesh_ = Mesh::Create("particles");
-  mesh_->SetTriangles({});
-  mesh_->SetVertices(std::move(v));
-  mesh_->SetNormals(std::move(n));
-  mesh_->SetUvs(std::move(uv));
-  mesh_->SetColors(std::move(c));
-  mesh_->SetTriangles(std::move(t));
-  if (!m->Apply()) return;
-  SetObjectUniforms(*m, ctx, Mat4(1.0f));
-  mesh_->Draw();
+  mesh_->SetGeometry(std::move(v), std::move(n), std::move(uv), std::move(c), std::move(t));
+  DrawMesh(*m, *mesh_, ctx, Mat4(1.0f));
 }
 
 }  // namespace engine

@@ -67,6 +67,12 @@ Material* Renderable::drawMaterial() const {
 
 Bounds Renderable::worldBounds() const { return Bounds{transform().position(), Vec3(0)}; }
 
+void Renderable::DrawMesh(Material& m, Mesh& mesh, const DrawContext& ctx, const Mat4& model) {
+  if (!m.Apply()) return;
+  SetObjectUniforms(m, ctx, model);
+  mesh.Draw();
+}
+
 void Renderable::SetObjectUniforms(Material& m, const DrawContext& ctx, const Mat4& model) {
   Shader* s = m.shader();
   if (!s) return;

@@ -62,6 +62,8 @@ class Renderable : public Behaviour {
   virtual std::shared_ptr<Material> DefaultMaterial() const { return nullptr; }
   /// Sets the engine uniforms (matrices, fog, light) after the material was applied.
   static void SetObjectUniforms(Material& m, const DrawContext& ctx, const Mat4& model);
+  /// Applies `m`, sets the engine uniforms and draws `mesh`; draws nothing if `m` does not apply.
+  static void DrawMesh(Material& m, Mesh& mesh, const DrawContext& ctx, const Mat4& model);
 
  private:
   void Unlist();
