@@ -73,6 +73,17 @@ void Renderable::DrawMesh(Material& m, Mesh& mesh, const DrawContext& ctx, const
   mesh.Draw();
 }
 
+void Renderable::DrawMesh(Material& m, Mesh& mesh, const DrawContext& ctx, const Mat4& model,
+                          std::shared_ptr<Texture> texture) {
+  std::shared_ptr<Texture> keep = m.mainTexture();
+  m.SetMainTexture(std::move(texture));
+  const bool ok = m.Apply();
+  m.SetMainTexture(std::move(keep));
+  if (!ok) return;
+  SetObjectUniforms(m, ctx, model);
+  mesh.Draw();
+}
+
 void Renderable::SetObjectUniforms(Material& m, const DrawContext& ctx, const Mat4& model) {
   Shader* s = m.shader();
   if (!s) return;

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Texture;
 
 /// What the renderer hands a component when it draws it.
 struct DrawContext {
@@ -64,6 +65,9 @@ class Renderable : public Behaviour {
   static void SetObjectUniforms(Material& m, const DrawContext& ctx, const Mat4& model);
   /// Applies `m`, sets the engine uniforms and draws `mesh`; draws nothing if `m` does not apply.
   static void DrawMesh(Material& m, Mesh& mesh, const DrawContext& ctx, const Mat4& model);
+  /// The same with `texture` standing in for the material's main texture (put back afterwards).
+  static void DrawMesh(Material& m, Mesh& mesh, const DrawContext& ctx, const Mat4& model,
+                       std::shared_ptr<Texture> texture);
 
  private:
   void Unlist();

@@ -45,13 +45,7 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
   mesh_->SetUvs({{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}});
   mesh_->SetColor(color);
   // The sprite's texture stands in for the material's main texture.
-  std::shared_ptr<Texture> keep = m->mainTexture();
-  m->SetMainTexture(sprite_->texture);
-  const bool ok = m->Apply();
-  m->SetMainTexture(std::move(keep));
-  if (!ok) return;
-  SetObjectUniforms(*m, ctx, transform().localToWorld());
-  mesh_->Draw();
+  DrawMesh(*m, *mesh_, ctx, transform().localToWorld(), sprite_->texture);
 }
 
 }  // namespace engine

@@ -97,13 +97,7 @@ void TextMesh::Draw(const DrawContext& ctx) {
   }
   if (mesh_->colors() != c) mesh_->SetColors(std::move(c));
   // The glyphs live in this style's atlas whatever material draws them.
-  std::shared_ptr<Texture> keep = m->mainTexture();
-  m->SetMainTexture(Font::Get(style_).atlas());
-  const bool ok = m->Apply();
-  m->SetMainTexture(std::move(keep));
-  if (!ok) return;
-  SetObjectUniforms(*m, ctx, transform().localToWorld());
-  mesh_->Draw();
+  DrawMesh(*m, *mesh_, ctx, transform().localToWorld(), Font::Get(style_).atlas());
 }
 
 }  // namespace engine
