@@ -9,6 +9,7 @@
 #include "content/track/DressingTuning.hpp"
 #include "content/track/TrackTemplates.hpp"
 #include "core/Controller.hpp"
+#include "core/Environment.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/GameObject.hpp"
@@ -21,6 +22,7 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderSettings.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "framework/Pool.hpp"
 #include "framework/Text.hpp"
@@ -206,7 +208,8 @@ GameObject* MileSignPiece(Controller* hub, Transform* parent) {
 
 // --- scenery ------------------------------------------------------------------------------
 
-// Muted city colours: the coloured obstacles on the road stay the brightest things in view.
+// Muted city colours until a level's scenery is known; BuildingTint replaces them with shades
+// of that scenery's skyline.
 const std::vector<std::shared_ptr<engine::Material>>& BuildingMaterials() {
   static const std::vector<std::shared_ptr<engine::Material>> m = {
       Lit("TrackBuilding0", {0.78f, 0.80f, 0.86f, 1}), Lit("TrackBuilding1", {0.70f, 0.76f, 0.84f, 1}),
@@ -217,6 +220,44 @@ const std::shared_ptr<engine::Material>& WindowMaterial() {
   static const auto m = Lit("TrackWindows", {0.45f, 0.55f, 0.7f, 1});
   return m;
 }
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// Keeps the street in the palette of the level's scenery: the buildings are shades between the
+// skyline and the sky (the skyline is one shade deeper than the sky, so nearer towers stay
+// between the two and read as the same city), their windows a deeper shade of the skyline. All
+// buildings share five materials, so recolouring them once per scenery change does every tower,
+// those already standing included; each building only compares two colours per frame.
+class BuildingTint : public engine::Behaviour {
+ public:
+  Controller* hub = nullptr;
+
+  void OnEnable() override { Refresh(); }
+  void Update() override { Refresh(); }
+
+ private:
+  void Refresh() const {
+    const Environment* env = hub ? hub->environment : nullptr;
+    const engine::Material* skyline =
+        env && env->buildRenderer ? env->buildRenderer->sharedMaterial().get() : nullptr;
+    if (!skyline) return;
+    const Color base = skyline->color();
+    const Color sky = engine::RenderSettings::Get().fogColor;
+    static Color appliedBase(-1, -1, -1, -1), appliedSky(-1, -1, -1, -1);
+    if (base == appliedBase && sky == appliedSky) return;
+    appliedBase = base;
+    appliedSky = sky;
+    const Color white(1, 1, 1, 1);
+    // Four bodies from a little deeper than the skyline to nearly the sky, one pale.
+    const Color bodies[] = {Mix(base, Color(0, 0, 0, 1), 0.08f), Mix(base, sky, 0.35f), Mix(base, sky, 0.7f),
+                            Mix(Mix(base, sky, 0.5f), white, 0.3f)};
+    const auto& materials = BuildingMaterials();
+    for (size_t i = 0; i < materials.size(); ++i) materials[i]->SetColor(bodies[i % 4]);
+    WindowMaterial()->SetColor(Mix(base, Color(0.08f, 0.1f, 0.2f, 1), 0.45f));
+  }
+};
 
 // The looks sit on child objects: the environment hands the level's building mesh (a whole
 // skyline) to whatever mesh the root of a decoration carries, which would bury the road.
@@ -231,6 +272,7 @@ GameObject* Building(Controller* hub, Transform* parent) {
   const auto& body = materials[static_cast<size_t>(v) % materials.size()];
   auto* go = GameObject::Create(Unique("Building"), parent);
   Link<Decoration>(go, hub);
+  go->AddComponent<BuildingTint>()->hub = hub;
   const float total = height + D::kBuildingFoot;
   Box(&go->transform(), "Tower", {width, total, width}, {0, height - total / 2, 0}, body);
   // Bands of windows on the faces towards the road and the camera.
