@@ -8,6 +8,7 @@
 
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/ui/SpritePainter.hpp"
 
 namespace Quib::Application::Content {
 
@@ -293,18 +294,33 @@ UiArt::SpritePtr UiArt::Switch(bool on) {
 
 UiArt::SpritePtr UiArt::GameIcon(int index) {
   index = ((index % 4) + 4) % 4;
-  return Cached("ui.gameicon." + std::to_string(index), 160, 160, [index](float x, float y) {
-    const Color back = Hsv(0.08f + 0.25f * float(index), 0.65f, 0.95f);
-    Color c = WithAlpha(back, Cover(RoundRectDistance(x, y, 80, 80, 80, 80, 36)));
-    float glyph = 1e9f;
-    switch (index) {
-      case 0: glyph = CircleDistance(x, y, 80, 80, 44); break;  // a ball
-      case 1: glyph = TriangleDistance({x, y}, {36, 40}, {124, 40}, {80, 124}); break;  // a ramp
-      case 2: glyph = RoundRectDistance(x, y, 80, 80, 42, 42, 10); break;  // a block
-      default: glyph = std::abs(CircleDistance(x, y, 80, 80, 40)) - 12; break;  // a ring
-    }
-    return Over(WithAlpha(kWhite, Cover(glyph)), c);
-  });
+  const std::string key = "ui.gameicon." + std::to_string(index);
+  auto& cache = Cache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  // A tile in the game's colour with a white glyph; the glyphs' own details are cut back out in
+  // the tile colour, so each reads as a shape, not as a white blot.
+  const Color back = Hsv(0.08f + 0.25f * float(index), 0.65f, 0.95f);
+  engine::SpritePainter painter(160, 160);
+  painter.RoundedRect({0, 0, 160, 160}, 36, back);
+  switch (index) {
+    case 0:  // a ball with a band round it
+      painter.Circle({80, 80}, 48).Line({36, 60}, {124, 100}, 14, back);
+      painter.Circle({62, 100}, 9, WithAlpha(back, 0.6f));
+      break;
+    case 1:  // a ramp with a ball about to take it
+      painter.Polygon({{28, 36}, {132, 36}, {132, 96}}).Circle({56, 78}, 18);
+      break;
+    case 2:  // a grid of four tiles: more games
+      for (float y : {30.0f, 86.0f})
+        for (float x : {30.0f, 86.0f}) painter.RoundedRect({x, y, 44, 44}, 12);
+      break;
+    default:  // a target: ring and bull's-eye
+      painter.Ring({80, 80}, 42, 16).Circle({80, 80}, 16);
+      break;
+  }
+  auto sprite = painter.ToSprite(key);
+  cache[key] = sprite;
+  return sprite;
 }
 
 UiArt::SpritePtr UiArt::CoinPile(int coins) {
