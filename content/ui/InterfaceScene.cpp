@@ -74,6 +74,8 @@ constexpr int kLifeSlots = 5;          // the most levels a ball has
 constexpr float kProgressWidth = 560;  // leaves room for the coin counter at the top right
 constexpr float kLetterPitch = 62;
 constexpr int kCoinFlyers = 6;         // coins of the coin animation
+// Behind the race read-outs: dark enough for white on a pale sky, light enough to keep the road seen.
+const engine::Color kHudBack{0.04f, 0.06f, 0.14f, 0.42f};
 
 template <class S>
 S* MakeScreen(SceneBuild& b, const std::string& name, bool fades) {
@@ -165,6 +167,8 @@ Screens::Game* BuildGame(SceneBuild& b) {
 
   GameObject* place = Box(root, "Place", kTopLeft, kTopLeft, {30, -110}, {320, 130});
   s->componentPosition = NodeOn(place, false);
+  // White figures vanish against the pale skies: a dark pill keeps them readable on any scenery.
+  Picture(Box(&place->transform(), "Back", {4, -4}, {300, 124}), UiArt::RoundRect(300, 124, 62), kHudBack);
   s->texts.positionValue =
       TextNode(Box(&place->transform(), "Value", kLeft, kLeft, {0, 0}, {200, 130}), "^1", 110, kWhite, TextAnchor::MiddleRight);
   s->texts.positionIndex = TextNode(Box(&place->transform(), "Suffix", kLeft, kLeft, {205, 20}, {110, 70}), "th", 48,
@@ -190,12 +194,19 @@ Screens::Game* BuildGame(SceneBuild& b) {
   GameObject* padlock = Box(&ballWord->transform(), "LockedFg", {44, -44}, {60, 60});
   Picture(padlock, UiArt::Lock(), {0.15f, 0.17f, 0.24f, 0.95f});
   lock.lockedFg = NodeOn(padlock);
+  // A dark tile behind each letter of the word, so the letters still to collect read on a pale sky.
+  for (int j = 0; j < kLetterSlots; ++j) {
+    GameObject* tile = Box(&words->transform(), "LetterBack" + std::to_string(j), kTopLeft, kCentre,
+                           {230 + j * kLetterPitch, -330}, {kLetterPitch - 6, 78});
+    Picture(tile, UiArt::RoundRect(int(kLetterPitch) - 6, 78, 16), kHudBack);
+    s->letterBacks.push_back(NodeOn(tile, false));
+  }
   for (int j = 0; j < kLetterSlots; ++j) {
     GameObject* slot =
         Box(&words->transform(), "Letter" + std::to_string(j), kTopLeft, kCentre, {230 + j * kLetterPitch, -330}, {60, 80});
     s->ballLetters.push_back(TextNode(slot, "", 62, kWhite, TextAnchor::MiddleCenter, true, false));
   }
-  s->letterColors = {{1, 1, 1, 0.45f}, kGold};
+  s->letterColors = {{1, 1, 1, 0.6f}, kGold};
 
   GameObject* flying = Box(root, "CollectLetter", {0, 0}, {220, 220});
   s->texts.collectLetter = TextNode(flying, "", 160, kGold, TextAnchor::MiddleCenter, true, false);

@@ -248,6 +248,12 @@ void Game::UpdateWords(int index) {
     none = none && !got;
   }
   for (size_t j = word.size(); j < slots; ++j) Deactivate(ballLetters[j]);
+  for (size_t j = 0; j < letterBacks.size(); ++j) {
+    if (j < word.size() && j < slots)
+      Activate(letterBacks[j]);
+    else
+      Deactivate(letterBacks[j]);
+  }
   if (ballWord) {
     ballWord->StopTweens();
     SetScale(ballWord, 1);

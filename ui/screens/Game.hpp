@@ -47,6 +47,8 @@ class Game : public Screen {
   Endless endless;
   Quib::Node* ballWord = nullptr;
   std::vector<Quib::Entities::Text*> ballLetters;
+  /// Optional dark tiles behind the letter slots, shown with the slots the word uses.
+  std::vector<Quib::Node*> letterBacks;
   /// 0: letter still to collect; 1: collected.
   std::vector<engine::Color> letterColors;
   Locked lockStatus;
