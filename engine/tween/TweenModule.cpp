@@ -799,49 +799,49 @@ Tween TweenModule::Direct(int apply, double duration, std::function<Vec4()> get,
 
 Tween TweenModule::LocalMove(Transform& t, const Vec3& to, double duration) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::Absolute), duration, [p] { return Vec4(p->localPosition(), 0); },
+  return Direct(kAbsolute, duration, [p] { return Vec4(p->localPosition(), 0); },
                 [p](const Vec4& v) { p->SetLocalPosition(Vec3(v)); }, Vec4(to, 0), t);
 }
 
 Tween TweenModule::LocalMoveBy(Transform& t, const Vec3& by, double duration) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::Additive), duration, [p] { return Vec4(p->localPosition(), 0); },
+  return Direct(kAdditive, duration, [p] { return Vec4(p->localPosition(), 0); },
                 [p](const Vec4& v) { p->SetLocalPosition(Vec3(v)); }, Vec4(by, 0), t);
 }
 
 Tween TweenModule::AnchorMove(RectTransform& t, const Vec3& to, double duration) {
   RectTransform* p = &t;
-  return Direct(static_cast<int>(Apply::Absolute), duration, [p] { return Vec4(p->anchoredPosition(), 0); },
+  return Direct(kAbsolute, duration, [p] { return Vec4(p->anchoredPosition(), 0); },
                 [p](const Vec4& v) { p->SetAnchoredPosition(Vec3(v)); }, Vec4(to, 0), t);
 }
 
 Tween TweenModule::Rotate(Transform& t, const Vec3& eulerDegrees, double duration, RotateMode mode) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::RotateAbsolute), duration, [p] { return ToVec(p->rotation()); },
+  return Direct(kRotateAbsolute, duration, [p] { return ToVec(p->rotation()); },
                 [p](const Vec4& v) { p->SetRotation(ToQuat(v)); }, Vec4(eulerDegrees, 0), t, mode);
 }
 
 Tween TweenModule::LocalRotate(Transform& t, const Vec3& eulerDegrees, double duration, RotateMode mode) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::RotateAbsolute), duration, [p] { return ToVec(p->localRotation()); },
+  return Direct(kRotateAbsolute, duration, [p] { return ToVec(p->localRotation()); },
                 [p](const Vec4& v) { p->SetLocalRotation(ToQuat(v)); }, Vec4(eulerDegrees, 0), t, mode);
 }
 
 Tween TweenModule::LocalRotateBy(Transform& t, const Vec3& eulerDegrees, double duration, RotateMode mode) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::RotateAdditive), duration, [p] { return ToVec(p->localRotation()); },
+  return Direct(kRotateAdditive, duration, [p] { return ToVec(p->localRotation()); },
                 [p](const Vec4& v) { p->SetLocalRotation(ToQuat(v)); }, Vec4(eulerDegrees, 0), t, mode);
 }
 
 Tween TweenModule::LocalScale(Transform& t, const Vec3& to, double duration) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::Absolute), duration, [p] { return Vec4(p->localScale(), 0); },
+  return Direct(kAbsolute, duration, [p] { return Vec4(p->localScale(), 0); },
                 [p](const Vec4& v) { p->SetLocalScale(Vec3(v)); }, Vec4(to, 0), t);
 }
 
 Tween TweenModule::LocalScaleBy(Transform& t, const Vec3& by, double duration) {
   Transform* p = &t;
-  return Direct(static_cast<int>(Apply::Additive), duration, [p] { return Vec4(p->localScale(), 0); },
+  return Direct(kAdditive, duration, [p] { return Vec4(p->localScale(), 0); },
                 [p](const Vec4& v) { p->SetLocalScale(Vec3(v)); }, Vec4(by, 0), t);
 }
 
