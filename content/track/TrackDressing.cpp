@@ -250,9 +250,9 @@ class BuildingTint : public engine::Behaviour {
     appliedBase = base;
     appliedSky = sky;
     const Color white(1, 1, 1, 1);
-    // Four bodies from a little deeper than the skyline to nearly the sky, one pale.
-    const Color bodies[] = {Mix(base, Color(0, 0, 0, 1), 0.08f), Mix(base, sky, 0.35f), Mix(base, sky, 0.7f),
-                            Mix(Mix(base, sky, 0.5f), white, 0.3f)};
+    // Four bodies from the skyline's own shade to nearly the sky, one paler; the lit faces of the
+    // near towers come out darker than their colour, so none goes deeper than the skyline.
+    const Color bodies[] = {base, Mix(base, sky, 0.3f), Mix(base, sky, 0.6f), Mix(Mix(base, sky, 0.5f), white, 0.3f)};
     const auto& materials = BuildingMaterials();
     for (size_t i = 0; i < materials.size(); ++i) materials[i]->SetColor(bodies[i % 4]);
     WindowMaterial()->SetColor(Mix(base, Color(0.08f, 0.1f, 0.2f, 1), 0.45f));

@@ -75,7 +75,7 @@ constexpr float kProgressWidth = 560;  // leaves room for the coin counter at th
 constexpr float kLetterPitch = 62;
 constexpr int kCoinFlyers = 6;         // coins of the coin animation
 // Behind the race read-outs: dark enough for white on a pale sky, light enough to keep the road seen.
-const engine::Color kHudBack{0.04f, 0.06f, 0.14f, 0.42f};
+const engine::Color kHudBack{0.04f, 0.06f, 0.14f, 0.48f};
 
 template <class S>
 S* MakeScreen(SceneBuild& b, const std::string& name, bool fades) {
@@ -206,7 +206,7 @@ Screens::Game* BuildGame(SceneBuild& b) {
         Box(&words->transform(), "Letter" + std::to_string(j), kTopLeft, kCentre, {230 + j * kLetterPitch, -330}, {60, 80});
     s->ballLetters.push_back(TextNode(slot, "", 62, kWhite, TextAnchor::MiddleCenter, true, false));
   }
-  s->letterColors = {{1, 1, 1, 0.6f}, kGold};
+  s->letterColors = {{1, 1, 1, 0.72f}, kGold};
 
   GameObject* flying = Box(root, "CollectLetter", {0, 0}, {220, 220});
   s->texts.collectLetter = TextNode(flying, "", 160, kGold, TextAnchor::MiddleCenter, true, false);
