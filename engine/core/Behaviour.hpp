@@ -18,6 +18,7 @@ class Behaviour : public Component {
   ~Behaviour() override;
 
   bool enabled() const override { return enabled_; }
+  Behaviour* AsBehaviour() final { return this; }
   /// Switches the behaviour on or off; runs OnEnable/OnDisable when the object is active.
   void SetEnabled(bool enabled);
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -22,6 +23,9 @@ class Component : public Object {
   /// True while the object is active in the hierarchy and the component is enabled.
   bool isActiveAndEnabled() const { return enabledCalled_; }
   bool awoken() const { return awoken_; }
+  /// This component as a Behaviour, or null: one virtual call where a dynamic_cast walks the
+  /// class tree (contact delivery asks it of every component of both objects, every step).
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  protected:
   // Lifecycle, in the order the scene runs them. Awake runs once, the first time the object

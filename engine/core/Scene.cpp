@@ -129,7 +129,7 @@ void Scene::ApplyComponent(Component& c) {
   bool on = go.activeInHierarchy_ && c.awoken_ && c.enabled() && !c.destroyedCalled_;
   if (on && !c.enabledCalled_) {
     c.enabledCalled_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) AddActive(b);
+    if (auto* b = c.AsBehaviour()) AddActive(b);
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
       pendingStart_.emplace_back(&c);
@@ -137,7 +137,7 @@ void Scene::ApplyComponent(Component& c) {
     c.OnEnable();
   } else if (!on && c.enabledCalled_) {
     c.enabledCalled_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
       RemoveActive(b);
       StopRoutines(*b);
     }
@@ -325,7 +325,7 @@ void Scene::DeleteBatch(std::vector<Ref<Object>>& batch) {
   auto finish = [&](Component& c) {
     if (c.enabledCalled_) {
       c.enabledCalled_ = false;
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+      if (auto* b = c.AsBehaviour()) {
         RemoveActive(b);
         StopRoutines(*b);
       }

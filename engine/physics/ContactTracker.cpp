@@ -122,7 +122,7 @@ void ContactTracker::Send(const Message& m, bool toA) {
   receivers_.clear();
   auto gather = [&](const GameObject& go) {
     for (const auto& comp : go.components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers_.push_back(b);
+      if (Behaviour* b = comp->AsBehaviour()) receivers_.push_back(b);
   };
   gather(self->gameObject());
   if (self->owner_ && &self->owner_->gameObject() != &self->gameObject()) gather(self->owner_->gameObject());

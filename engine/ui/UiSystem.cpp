@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -17,6 +20,28 @@ namespace engine {
 namespace {
 
 UiSystem* g_current = nullptr;
+
+// Which interface roles a component's class plays, worked out once per class: the walks below
+// visit every component of every active interface node on each finger move, and a dynamic_cast
+// that fails climbs the whole class tree (comparing type names) every time.
+struct Roles {
+  bool graphic = false;
+  bool group = false;
+  bool mask = false;
+};
+
+Roles RolesOf(const Component& c) {
+  static std::vector<std::pair<const std::type_info*, Roles>> known;
+  const std::type_info* type = &typeid(c);
+  for (const auto& [t, roles] : known)
+    if (t == type) return roles;
+  Roles r;
+  r.graphic = dynamic_cast<const Graphic*>(&c) != nullptr;
+  r.group = dynamic_cast<const CanvasGroup*>(&c) != nullptr;
+  r.mask = dynamic_cast<const Mask*>(&c) != nullptr;
+  known.emplace_back(type, r);
+  return r;
+}
 
 // What the groups and masks above a node say about it.
 struct WalkState {
@@ -41,20 +66,24 @@ void Walk(const Transform& t, WalkState s, bool skipInvisible, F& visit) {
   if (!go.activeInHierarchy() || go.destroyRequested()) return;
   const RectTransform* rt = go.rectTransform();
   bool mask = false;
+  bool graphics = false;
   for (const auto& c : go.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+    const Roles roles = RolesOf(*c);
+    graphics = graphics || roles.graphic;
+    if (roles.group) {
+      const auto* g = static_cast<const CanvasGroup*>(c.get());
       s.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
       s.interactable = s.interactable && g->interactable;
       s.blocks = s.blocks && g->blocksRaycasts;
-    } else if (dynamic_cast<const Mask*>(c.get())) {
+    } else if (roles.mask) {
       mask = true;
     }
   }
   if (skipInvisible && s.alpha <= 0.0f) return;
-  if (rt) {
+  if (rt && graphics) {
     for (const auto& c : go.components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, s);
+      if (c->isActiveAndEnabled() && RolesOf(*c).graphic) visit(*dynamic_cast<Graphic*>(c.get()), s);
   }
   if (mask && rt) {
     const Rect b = CanvasBounds(*rt);
