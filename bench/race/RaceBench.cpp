@@ -224,6 +224,8 @@ struct Run {
   int raceFrames = 0;
   std::string outcome;
   int revives = 0;
+  /// Where the ball was lost, for a look at what the driver could not read.
+  std::vector<engine::Vec3> deaths;
   double medianMs = 0, p99Ms = 0, maxMs = 0;
   double simPerWall = 0;
   uint64_t steadyAllocations = 0;
@@ -307,10 +309,7 @@ Run RaceLevel(int level, uint64_t seed, bool traceAllocations) {
 
   for (int frame = 0; frame < kMaxRaceFrames; ++frame) {
     if (hub->state == GameState::REVIVE) {
-      if (std::getenv("RACE_BENCH_DEBUG")) {
-        const engine::Vec3 p = ball->transform().position();
-        std::fprintf(stderr, "death at frame %d: x %.2f y %.2f z %.1f\n", frame, p.x, p.y, p.z);
-      }
+      run.deaths.push_back(ball->transform().position());
       if (driving) driver.End();
       driving = false;
       if (!TakeRevive(rt, *hub)) break;
@@ -374,6 +373,7 @@ void Print(const Run& r) {
   std::printf("level %d (shown %d), %d rivals: %d race frames (%.1f s), %s", r.level, r.level + 1, r.rivals,
               r.raceFrames, r.raceFrames * kDt, r.outcome.c_str());
   if (r.revives > 0) std::printf(" after %d revive(s)", r.revives);
+  for (const engine::Vec3& p : r.deaths) std::printf("; lost at x %.1f y %.1f z %.0f", p.x, p.y, p.z);
   std::printf("\n  frame ms: median %.3f  p99 %.3f  max %.3f\n", r.medianMs, r.p99Ms, r.maxMs);
   std::printf("  simulated s per wall s: %.0f\n", r.simPerWall);
   std::printf("  allocations after the first second: %.3f per frame (%llu in %d frames; %d frames allocate, at most %llu)\n",
