@@ -217,7 +217,8 @@ Rigidbody* BulletWorld::ResolveOwner(Collider& c) {
 void BulletWorld::AddCollider(Collider& c) {
   if (c.slot_ >= 0) return;
   changed_ = true;
-  c.proxy_ = std::make_unique<detail::ColliderProxy>();
+  // A collider that was here before brings its proxy back (see RemoveCollider).
+  if (!c.proxy_) c.proxy_ = std::make_unique<detail::ColliderProxy>();
   c.dirty_ = Collider::kShapeDirty | Collider::kMaterialDirty;
   Rigidbody* owner = ResolveOwner(c);
   c.slot_ = static_cast<int>(colliders_.size());
@@ -267,7 +268,14 @@ void BulletWorld::RemoveCollider(Collider& c) {
   if (c.slot_ < 0) return;
   changed_ = true;
   Detach(c);
-  c.proxy_.reset();
+  // The proxy and its shape stay with the collider: pooled objects leave and join again all
+  // race long, and joining then allocates nothing (the shape is refitted in place).
+  detail::ColliderProxy& p = *c.proxy_;
+  p.parent = nullptr;
+  p.layer = -1;
+  p.version = 0;
+  p.stillSteps = 0;
+  p.refilter = false;
   size_t slot = static_cast<size_t>(c.slot_);
   colliders_[slot] = colliders_.back();
   colliders_[slot]->slot_ = c.slot_;
