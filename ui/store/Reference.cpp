@@ -21,7 +21,9 @@ void Reference::UpdateAttributes() {
 
 void Reference::Load() {
   const int stored = int(Storage::GetInt(Key("state"), 0));
-  level = int(Storage::GetInt(Key("level"), 0));
+  // The store clamps to the ball's own top level once it knows it; this bound only keeps a
+  // damaged value from overflowing the price on the way.
+  level = int(std::clamp<int64_t>(Storage::GetInt(Key("level"), 0), 0, kMaxStoredLevel));
   isNewBall = Storage::GetBool(Key("newball"), false);
   wordIndex = Index % 1000 - 1;
   // A state the game never writes (a damaged save) keeps the record's own default.

@@ -19,6 +19,8 @@ enum class BallCategory : int { NONE = 0, NORMAL = 1, EPIC = 2, VIP = 3 };
 /// with the lives it gives and the next upgrade's price, and the word that unlocks it. State,
 /// level and the new-ball flag are stored under "store.element.{Index}.*".
 class Reference {
+  /// Upper bound for a stored level before the store knows the ball's top (damaged saves).
+  static constexpr int kMaxStoredLevel = 1000;
  public:
   StoreItemState state = StoreItemState::NONE;
   StoreItemAction action = StoreItemAction::NONE;
