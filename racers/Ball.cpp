@@ -11,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/TextMesh.hpp"
 #include "framework/Math.hpp"
 #include "framework/Node_Color.hpp"
 #include "framework/Node_Physics.hpp"
@@ -194,7 +195,11 @@ void Ball::FollowInfo() {
 void Ball::UpdateInfo(int position) {
   racePosition = position;
   if (!OwnsInfo() || !info->text) return;
-  info->text->SetData(std::vector<std::string>{std::to_string(position) + Environment::PositionIndex(position)});
+  std::string label = std::to_string(position) + Environment::PositionIndex(position);
+  // The race ranks every tenth frame: rewrite a label only when it shows something else, so
+  // a steady field costs no allocations.
+  if (const engine::TextMesh* mesh = info->text->GetComponents().textMesh; mesh && mesh->text() == label) return;
+  info->text->SetData(std::vector<std::string>{std::move(label)});
 }
 
 // ---------------------------------------------------------------- speed and race
