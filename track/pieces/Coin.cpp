@@ -22,22 +22,9 @@
 #include "framework/Tweener_Rotate.hpp"
 #include "framework/Tweener_Scale.hpp"
 #include "racers/Character.hpp"
+#include "track/pieces/PickUpDecoration.hpp"
 
 namespace Quib::Application {
-
-namespace {
-
-/// The pick-up decoration grows to this scale while it fades out over kDecorationTime.
-constexpr double kDecorationScale = 5;
-constexpr double kDecorationTime = 0.5;
-
-/// What the decoration's last callback needs, held apart from the coin: the coin may be
-/// handed out again before the decoration ends.
-struct DecorationRecord {
-  Quib::Node* decoration = nullptr;
-};
-
-}  // namespace
 
 void Coin::OnCreate() {
   Element::OnCreate();
@@ -105,18 +92,7 @@ void Coin::OnTriggerEnterCharacter(engine::Collider& other) {
 }
 
 void Coin::PlayDecoration() {
-  Quib::Pool* pool = controller ? controller->elements.coin.destroyDecoration1 : nullptr;
-  Quib::Node* decoration = pool ? pool->Create() : nullptr;
-  if (!decoration) return;
-  Quib::SetPosition(decoration, Quib::GetPosition(this));
-  Quib::SetRotation(decoration, -90, 0, 0);
-  Quib::SetScale(decoration, 0);
-  Quib::SetFade(decoration, 1);
-  const DecorationRecord record{decoration};
-  decoration->Sequence({Quib::Scale(decoration, kDecorationTime, kDecorationScale)});
-  decoration->Sequence({Fade(decoration, kDecorationTime, 0), Finish(decoration, [record] {
-                          record.decoration->Destroy(true);
-                        })});
+  PlayPickUpDecoration(controller ? controller->elements.coin.destroyDecoration1 : nullptr, Quib::GetPosition(this));
 }
 
 }  // namespace Quib::Application

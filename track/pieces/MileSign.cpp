@@ -12,20 +12,9 @@
 #include "framework/Tweener_Misc.hpp"
 #include "framework/Tweener_Scale.hpp"
 #include "racers/Character.hpp"
+#include "track/pieces/PickUpDecoration.hpp"
 
 namespace Quib::Application {
-
-namespace {
-
-constexpr double kDecorationScale = 5;
-constexpr double kDecorationTime = 0.5;
-
-/// Held by the burst's last callback: the sign may be handed out again before it ends.
-struct DecorationRecord {
-  Quib::Node* decoration = nullptr;
-};
-
-}  // namespace
 
 void MileSign::OnTriggerEnterCharacter(engine::Collider& other) {
   Element::OnTriggerEnterCharacter(other);
@@ -43,18 +32,7 @@ void MileSign::OnTriggerEnterCharacter(engine::Collider& other) {
 }
 
 void MileSign::PlayDecoration() {
-  Quib::Pool* pool = controller ? controller->elements.coin.destroyDecoration1 : nullptr;
-  Quib::Node* decoration = pool ? pool->Create() : nullptr;
-  if (!decoration) return;
-  Quib::SetPosition(decoration, Quib::GetPosition(this));
-  Quib::SetRotation(decoration, -90, 0, 0);
-  Quib::SetScale(decoration, 0);
-  Quib::SetFade(decoration, 1);
-  const DecorationRecord record{decoration};
-  decoration->Sequence({Quib::Scale(decoration, kDecorationTime, kDecorationScale)});
-  decoration->Sequence({Fade(decoration, kDecorationTime, 0), Finish(decoration, [record] {
-                          record.decoration->Destroy(true);
-                        })});
+  PlayPickUpDecoration(controller ? controller->elements.coin.destroyDecoration1 : nullptr, Quib::GetPosition(this));
 }
 
 }  // namespace Quib::Application

@@ -20,21 +20,10 @@
 #include "framework/Tweener_Rotate.hpp"
 #include "framework/Tweener_Scale.hpp"
 #include "racers/Character.hpp"
+#include "track/pieces/PickUpDecoration.hpp"
 #include "ui/screens/Game.hpp"
 
 namespace Quib::Application {
-
-namespace {
-
-constexpr double kDecorationScale = 5;
-constexpr double kDecorationTime = 0.5;
-
-/// Held by the decoration's last callback: the letter may be handed out again before it ends.
-struct DecorationRecord {
-  Quib::Node* decoration = nullptr;
-};
-
-}  // namespace
 
 void Word::OnStart() {
   Element::OnStart();
@@ -108,18 +97,7 @@ void Word::OnTriggerEnterShape(engine::Collider& other) {
 }
 
 void Word::PlayDecoration() {
-  Quib::Pool* pool = controller ? controller->elements.words.destroyDecoration1 : nullptr;
-  Quib::Node* decoration = pool ? pool->Create() : nullptr;
-  if (!decoration) return;
-  Quib::SetPosition(decoration, Quib::GetPosition(this));
-  Quib::SetRotation(decoration, -90, 0, 0);
-  Quib::SetScale(decoration, 0);
-  Quib::SetFade(decoration, 1);
-  const DecorationRecord record{decoration};
-  decoration->Sequence({Quib::Scale(decoration, kDecorationTime, kDecorationScale)});
-  decoration->Sequence({Fade(decoration, kDecorationTime, 0), Finish(decoration, [record] {
-                          record.decoration->Destroy(true);
-                        })});
+  PlayPickUpDecoration(controller ? controller->elements.words.destroyDecoration1 : nullptr, Quib::GetPosition(this));
 }
 
 }  // namespace Quib::Application
