@@ -7,7 +7,7 @@
 //   race_bench                 levels 0, 20 and 60 (16, 56 and 136 rivals)
 //   race_bench --level N       one level (stored level N, shown as N + 1)
 //   race_bench --seed S        the game's random seed (default 1)
-//   race_bench --alloc-trace   a stack for the first allocations after the first race second
+//   race_bench --alloc-trace   every distinct allocation stack after the first race second, counted
 #include <LinearMath/btAlignedAllocator.h>
 #include <execinfo.h>
 #include <sys/wait.h>
