@@ -7,6 +7,7 @@
 
 #include "content/SceneBuild.hpp"
 #include "content/track/DressingTuning.hpp"
+#include "content/track/TrackParts.hpp"
 #include "content/track/TrackTemplates.hpp"
 #include "core/Controller.hpp"
 #include "core/Environment.hpp"
@@ -47,10 +48,8 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 
-std::string Unique(const std::string& base) {
-  static int serial = 0;
-  return base + "~" + std::to_string(++serial);
-}
+// One serial for every track clone name, shared with the other template files.
+using TrackParts::Unique;
 
 std::shared_ptr<engine::Material> Lit(const std::string& name, const Color& color) {
   auto m = engine::Material::Create(name);
