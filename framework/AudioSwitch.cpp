@@ -1,7 +1,9 @@
 #include "framework/AudioSwitch.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Transform.hpp"
 #include "framework/Music.hpp"
+#include "framework/Node.hpp"
 #include "framework/Sound.hpp"
 #include "framework/Storage.hpp"
 
@@ -26,6 +28,17 @@ void ResumeAllowedSources() {
     if (!source) continue;
     if (Music::IsMusic(source) ? musicOn : soundOn) source->UnPause();
   }
+}
+
+void PlayWith(engine::AudioSource& source, double volume, double pitch) {
+  source.volume = float(volume);
+  source.pitch = float(pitch);
+  source.Play();
+}
+
+void PlayAt(Node* parent, engine::AudioSource& source) {
+  if (parent) source.transform().SetPosition(parent->transform().position());
+  source.Play();
 }
 
 }  // namespace Quib::detail

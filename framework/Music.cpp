@@ -5,9 +5,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/Transform.hpp"
 #include "framework/AudioSwitch.hpp"
-#include "framework/Node.hpp"
 
 namespace Quib {
 
@@ -31,13 +29,7 @@ void Remember(engine::AudioSource* source) {
 
 Music::State Music::state = Music::State::ENABLE;
 
-Music::State Music::GetState() {
-  if (!loaded) {
-    state = static_cast<State>(detail::LoadSwitch(kKey));
-    loaded = true;
-  }
-  return state;
-}
+Music::State Music::GetState() { return detail::LoadedSwitch(kKey, loaded, state); }
 
 void Music::Reload() { loaded = false; }
 
@@ -50,34 +42,19 @@ bool Music::IsMusic(const engine::AudioSource* source) {
 void Music::Play(engine::AudioSource* source, double volume, double pitch) {
   if (!source) return;
   Remember(source);
-  if (GetState() != State::ENABLE) return;
-  source->volume = float(volume);
-  source->pitch = float(pitch);
-  source->Play();
+  if (GetState() == State::ENABLE) detail::PlayWith(*source, volume, pitch);
 }
 
 void Music::Play(Node* parent, engine::AudioSource* source) {
   if (!source) return;
   Remember(source);
-  if (GetState() != State::ENABLE) return;
-  if (parent) source->transform().SetPosition(parent->transform().position());
-  source->Play();
+  if (GetState() == State::ENABLE) detail::PlayAt(parent, *source);
 }
 
 void Music::Stop(engine::AudioSource* source) {
   if (source) source->Stop();
 }
 
-Music::State Music::ChangeState() {
-  if (GetState() == State::DISABLE) {
-    state = State::ENABLE;
-    detail::ResumeAllowedSources();
-  } else {
-    state = State::DISABLE;
-    detail::PauseAllSources();
-  }
-  detail::StoreSwitch(kKey, static_cast<int>(state));
-  return state;
-}
+Music::State Music::ChangeState() { return detail::FlipAudioSwitch(kKey, loaded, state); }
 
 }  // namespace Quib

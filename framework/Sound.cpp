@@ -1,9 +1,7 @@
 #include "framework/Sound.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Transform.hpp"
 #include "framework/AudioSwitch.hpp"
-#include "framework/Node.hpp"
 
 namespace Quib {
 
@@ -14,43 +12,22 @@ bool loaded = false;
 
 Sound::State Sound::state = Sound::State::ENABLE;
 
-Sound::State Sound::GetState() {
-  if (!loaded) {
-    state = static_cast<State>(detail::LoadSwitch(kKey));
-    loaded = true;
-  }
-  return state;
-}
+Sound::State Sound::GetState() { return detail::LoadedSwitch(kKey, loaded, state); }
 
 void Sound::Reload() { loaded = false; }
 
 void Sound::Play(engine::AudioSource* source, double volume, double pitch) {
-  if (!source || GetState() != State::ENABLE) return;
-  source->volume = float(volume);
-  source->pitch = float(pitch);
-  source->Play();
+  if (source && GetState() == State::ENABLE) detail::PlayWith(*source, volume, pitch);
 }
 
 void Sound::Play(Node* parent, engine::AudioSource* source) {
-  if (!source || GetState() != State::ENABLE) return;
-  if (parent) source->transform().SetPosition(parent->transform().position());
-  source->Play();
+  if (source && GetState() == State::ENABLE) detail::PlayAt(parent, *source);
 }
 
 void Sound::Stop(engine::AudioSource* source) {
   if (source) source->Stop();
 }
 
-Sound::State Sound::ChangeState() {
-  if (GetState() == State::DISABLE) {
-    state = State::ENABLE;
-    detail::ResumeAllowedSources();
-  } else {
-    state = State::DISABLE;
-    detail::PauseAllSources();
-  }
-  detail::StoreSwitch(kKey, static_cast<int>(state));
-  return state;
-}
+Sound::State Sound::ChangeState() { return detail::FlipAudioSwitch(kKey, loaded, state); }
 
 }  // namespace Quib
