@@ -2,21 +2,11 @@
 // shows over the game and differs from the menu it covers.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <set>
-#include <stdexcept>
-#include <string>
-
-#include "content/GameScene.hpp"
+#include "GameWindowFixture.hpp"
 #include "core/Controller.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/platform/WallClock.hpp"
-#include "engine/render/PixelImage.hpp"
-#include "engine/render/Renderer.hpp"
-#include "engine/runtime/Runtime.hpp"
 #include "framework/Pool.hpp"
-#include "ui/Localization.hpp"
 #include "ui/popups/Setting.hpp"
 #include "ui/screens/Menu.hpp"
 #include "ui/screens/Promotion.hpp"
@@ -25,56 +15,13 @@
 namespace Quib::Application::testing {
 namespace {
 
-size_t Colours(const engine::PixelImage& img) {
-  std::set<uint32_t> colours;
-  for (size_t i = 0; i + 3 < img.pixels.size(); i += 4)
-    colours.insert(uint32_t(img.pixels[i] >> 3) << 10 | uint32_t(img.pixels[i + 1] >> 3) << 5 |
-                   uint32_t(img.pixels[i + 2] >> 3));
-  return colours.size();
-}
-
-double Changed(const engine::PixelImage& a, const engine::PixelImage& b) {
-  if (a.width != b.width || a.height != b.height || a.pixels.empty()) return 1;
-  size_t changed = 0;
-  for (size_t i = 0; i < a.pixels.size(); i += 4) {
-    int d = 0;
-    for (int c = 0; c < 3; ++c) d += std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c]));
-    changed += d > 48;
-  }
-  return double(changed) / double(a.pixels.size() / 4);
-}
-
-class PanelsWindowTest : public ::testing::Test {
+class PanelsWindowTest : public GameWindowFixture {
  protected:
-  std::unique_ptr<engine::Runtime> rt;
+  PanelsWindowTest() : GameWindowFixture(5, "panels") {}
 
-  void SetUp() override {
-    Localization::SetLanguageOverride("en");
-    Localization::Reset();
-    engine::RuntimeOptions o;
-    o.headless = false;
-    o.seed = 5;
-    try {
-      rt = std::make_unique<engine::Runtime>(o);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no display: " << e.what();
-    }
+  void BeforeScenes() override {
     // A check-in is due: the last day was shown two days ago.
     rt->prefs().SetInt("promotion.time", engine::WallClock::LocalNowSeconds() - 2 * 86400);
-    Content::RegisterScenes(rt->engine());
-  }
-  void TearDown() override {
-    rt.reset();
-    Localization::SetLanguageOverride("");
-    Localization::Reset();
-  }
-  void Run(double seconds) {
-    for (int i = 0; i < int(seconds * 60); ++i) rt->Step(1.0 / 60.0);
-  }
-  engine::PixelImage Shot(const std::string& name) {
-    engine::PixelImage img = engine::Renderer::Get().ReadFrame();
-    img.WritePng(::testing::TempDir() + "panels_" + name + ".png");
-    return img;
   }
 };
 
