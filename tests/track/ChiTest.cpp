@@ -25,7 +25,6 @@ class ChiTest : public TrackScene {
     environment->currentColor = {0.2f, 0.4f, 0.6f, 1};
   }
   Chi* ChiOf(Figure* f) { return f->transform().GetChild(0)->gameObject().GetComponent<Chi>(); }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s / kDt))); }
   Environment* environment = nullptr;
 };
 

@@ -1,6 +1,5 @@
 // Coins: the ways the player collects one, and that it pays once per hand-out.
 #include "engine/core/Transform.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "framework/Node_Color.hpp"
@@ -26,15 +25,6 @@ class CoinTest : public TrackScene {
     auto* coin = hub->elements.coin.elements->Create<Coin>();
     coin->transform().SetPosition(p);
     return coin;
-  }
-  /// A collider of something touching the coin.
-  engine::Collider* Toucher(const std::string& tag, bool trigger) {
-    auto* go = engine::GameObject::Create(tag + "Toucher");
-    go->SetTag(tag);
-    go->transform().SetPosition({50, 0, -50});
-    auto* c = go->AddComponent<engine::SphereCollider>();
-    c->SetTrigger(trigger);
-    return c;
   }
   int Coins() const { return counter->values.currency; }
 

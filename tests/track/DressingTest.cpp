@@ -8,7 +8,6 @@
 #include "content/track/TrackDressing.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -68,37 +67,9 @@ class DressingTest : public TrackScene {
     w->transform().SetPosition(p);
     return w;
   }
-  engine::Collider* Toucher(const std::string& tag, bool trigger) {
-    auto* go = engine::GameObject::Create(tag + "Toucher");
-    go->SetTag(tag);
-    go->transform().SetPosition({50, 0, -50});
-    auto* c = go->AddComponent<engine::SphereCollider>();
-    c->SetTrigger(trigger);
-    return c;
-  }
-  /// Reseeds so that the next Probably(p) roll succeeds or fails.
-  void NextRoll(int p, bool succeeds) {
-    for (uint64_t seed = 1;; ++seed) {
-      engine::Random probe(seed);
-      if ((probe.Range(0, 101) < p) == succeeds) {
-        engine.random().Seed(seed);
-        return;
-      }
-    }
-  }
-  Scenarious* sequencer() { return generator->raceItems.scenarious; }
   /// Gives every live piece of `pool` back (a release moves the piece behind the live ones).
   static void ReleaseAll(Quib::Pool* pool) {
     while (pool->parameters.count > 0) pool->elements[0]->Destroy(true);
-  }
-  template <class S>
-  S* Start(S* s, const engine::Vec3& at, int length) {
-    s->scenarious = sequencer();
-    s->distanceMin = s->distanceMax = length;
-    sequencer()->position = at;
-    sequencer()->current = s;
-    s->Reset();
-    return s;
   }
 };
 
@@ -220,7 +191,7 @@ TEST_F(DressingTest, HandedOutAgainALetterStartsFresh) {
 
 TEST_F(DressingTest, ALetterSectionLaysOneMissingLetterARaceAndSignsOtherwise) {
   generator->raceDistance = 1e7f;
-  auto* word = Start(Part<ScenarioWord>("ScenarioWord"), {0, -80, 1000}, 100000);
+  auto* word = StartSection(Part<ScenarioWord>("ScenarioWord"), {0, -80, 1000}, 100000);
   word->position.x = 0;
   NextRoll(ScenarioWord::kLetterChance, true);
   word->Create();
@@ -261,7 +232,7 @@ TEST_F(DressingTest, AFinishedWordGivesSignsOnly) {
   counter->CollectLetter('A');
   counter->CollectLetter('B');
   // No store to take the next word from: nothing is left to lay.
-  auto* word = Start(Part<ScenarioWord>("ScenarioWord"), {0, 0, 1000}, 100000);
+  auto* word = StartSection(Part<ScenarioWord>("ScenarioWord"), {0, 0, 1000}, 100000);
   for (int i = 0; i < 5; ++i) {
     NextRoll(ScenarioWord::kLetterChance, true);
     word->Create();
@@ -275,7 +246,7 @@ TEST_F(DressingTest, AFinishedWordGivesSignsOnly) {
 }
 
 TEST_F(DressingTest, ALetterSectionIgnoresAGapAhead) {
-  auto* word = Start(Part<ScenarioWord>("ScenarioWord"), {0, 0, 1000}, 1000);
+  auto* word = StartSection(Part<ScenarioWord>("ScenarioWord"), {0, 0, 1000}, 1000);
   generator->raceDistance = 1e7f;
   generator->breakRoad = true;
   generator->nextChangePos = 1050;
@@ -288,7 +259,7 @@ TEST_F(DressingTest, ALetterSectionIgnoresAGapAhead) {
 
 TEST_F(DressingTest, FlightSectionsMayStartOnlyWithRampsLeftAndTheFinishFar) {
   generator->raceDistance = 1e7f;
-  auto* fly = Start(Part<ScenarioFly>("ScenarioFly"), {0, 0, 5000}, 1000);
+  auto* fly = StartSection(Part<ScenarioFly>("ScenarioFly"), {0, 0, 5000}, 1000);
   struct Row {
     int laid;
     int finish;
@@ -312,7 +283,7 @@ TEST_F(DressingTest, FlightSectionsMayStartOnlyWithRampsLeftAndTheFinishFar) {
 TEST_F(DressingTest, AFlightSectionLaysTwoRampsInALaneOnTheRoadThenWaits) {
   generator->raceDistance = 1e7f;
   // Below the start, after a fall gap.
-  auto* fly = Start(Part<ScenarioFly>("ScenarioFly"), {0, -80, 2000}, 1000);
+  auto* fly = StartSection(Part<ScenarioFly>("ScenarioFly"), {0, -80, 2000}, 1000);
   for (int i = 0; i < 4; ++i) fly->Create();
   Quib::Pool* ramps = hub->elements.figureFly;
   ASSERT_EQ(LiveCount(ramps), 2);

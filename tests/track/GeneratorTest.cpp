@@ -26,19 +26,14 @@ class GeneratorTest : public TrackScene {
   }
 
   Generators::Plane* plane() { return generator->raceItems.plane; }
-  Scenarious* sequencer() { return generator->raceItems.scenarious; }
 
   /// Seeds the generator so that the frame's only draws say: a gap, then a fall (or a jump).
   void SeedGap(bool fall) {
-    for (uint64_t seed = 1;; ++seed) {
-      engine::Random probe(seed);
-      const bool gap = probe.Range(0, 101) < Generator::kGapChance;
-      const bool isFall = probe.Range(1, 11) < 6;
-      if (gap && isFall == fall) {
-        engine.random().Seed(seed);
-        return;
-      }
-    }
+    SeedWhere([fall](engine::Random& r) {
+      const bool gap = r.Range(0, 101) < Generator::kGapChance;
+      const bool isFall = r.Range(1, 11) < 6;
+      return gap && isFall == fall;
+    });
   }
 
   ScenarioBlank* blank = nullptr;

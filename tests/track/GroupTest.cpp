@@ -25,19 +25,7 @@ engine::Vec3 Angles(const Quib::Node* n) { return n->transform().localEulerAngle
 /// Degrees between two orientations.
 float Between(const engine::Quat& a, const engine::Quat& b) { return glm::degrees(glm::angle(glm::inverse(a) * b)); }
 
-class Groups : public TrackScene {
- protected:
-  template <class P>
-  P* Lay(const std::string& piece, float z) {
-    Quib::Pool*& pool = pools[piece];
-    if (!pool) pool = TrackPool(piece);
-    auto* p = pool->Create<P>();
-    p->transform().SetPosition({-4, 0, z});
-    return p;
-  }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s / kDt))); }
-  std::map<std::string, Quib::Pool*> pools;
-};
+class Groups : public TrackScene {};
 
 // ---- rising groups -------------------------------------------------------------------------
 

@@ -25,19 +25,7 @@ constexpr float kEps = 1e-3f;
 engine::Vec3 Local(const Quib::Node* n) { return n->transform().localPosition(); }
 engine::Vec3 Size(const Quib::Node* n) { return n->transform().localScale(); }
 
-class MovingBlocks : public TrackScene {
- protected:
-  template <class P>
-  P* Lay(const std::string& piece, float z) {
-    Quib::Pool*& pool = pools[piece];
-    if (!pool) pool = TrackPool(piece);
-    auto* p = pool->Create<P>();
-    p->transform().SetPosition({-4, 0, z});
-    return p;
-  }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s / kDt))); }
-  std::map<std::string, Quib::Pool*> pools;
-};
+class MovingBlocks : public TrackScene {};
 
 // ---- pillar rows ---------------------------------------------------------------------------
 

@@ -50,17 +50,10 @@ class ScenarioTest : public TrackScene {
     anywhere = Pool("Anywhere", FigureTemplate(hub, {}));
   }
 
-  Scenarious* sequencer() { return generator->raceItems.scenarious; }
-
   /// `s` runs the current section, starting at z.
   template <class S>
   S* Start(S* s, float z, int length) {
-    s->scenarious = sequencer();
-    s->distanceMin = s->distanceMax = length;
-    sequencer()->position = {0, 0, z};
-    sequencer()->current = s;
-    s->Reset();
-    return s;
+    return StartSection(s, {0, 0, z}, length);
   }
 
   /// The figures `pool` has handed out, oldest first.

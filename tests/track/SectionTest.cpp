@@ -40,18 +40,12 @@ class Sections : public TrackScene {
     hub->elements.events = events;
     swaying = TrackPool("SlidingPillar");
   }
-  Scenarious* sequencer() { return generator->raceItems.scenarious; }
 
   template <class S>
   S* Start(float z, int length, std::vector<Quib::Pool*> pools) {
     S* s = Part<S>("Section");
     if constexpr (std::is_base_of_v<LaneScenario, S>) s->elements = std::move(pools);
-    s->scenarious = sequencer();
-    s->distanceMin = s->distanceMax = length;
-    sequencer()->position = {0, 0, z};
-    sequencer()->current = s;
-    s->Reset();
-    return s;
+    return StartSection(s, {0, 0, z}, length);
   }
   /// Live markers of the events pool by type.
   int Markers(EventType type, float* z = nullptr) const {
@@ -63,7 +57,6 @@ class Sections : public TrackScene {
       }
     return n;
   }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s / kDt))); }
 
   Quib::Pool* events = nullptr;
   Quib::Pool* swaying = nullptr;

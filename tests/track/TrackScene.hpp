@@ -5,6 +5,8 @@
 // its real template held still. Tests drive the generator's frame step themselves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/platform/WallClock.hpp"
 #include "engine/render/Camera.hpp"
@@ -118,6 +121,7 @@ class TrackScene : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine.Frame(kDt);
   }
+  void Seconds(double s) { Step(static_cast<int>(std::lround(s / kDt))); }
   void SetState(GameState s) { hub->state = s; }
   void SetFinish(int z) { counter->values.finishDistance = counter->values.finishPlaneDistance = z; }
   void MoveCamera(float z) {
@@ -139,20 +143,60 @@ class TrackScene : public ::testing::Test {
     return ch;
   }
 
-  /// Reseeds the engine's generator so that the next whole-number draw from 0 to 100 (a
-  /// Probably roll) is below 30 (`low`) or not.
-  void NextRollLow(bool low) {
+  /// Reseeds the engine's generator with the first seed whose next draws `wanted` accepts
+  /// (it is handed a generator of that seed to draw from).
+  template <class Wanted>
+  void SeedWhere(const Wanted& wanted) {
     for (uint64_t seed = 1;; ++seed) {
       engine::Random probe(seed);
-      const int roll = probe.Range(0, 101);
-      if ((roll < 30) == low) {
+      if (wanted(probe)) {
         engine.random().Seed(seed);
         return;
       }
     }
   }
+  /// Reseeds so that the next Probably(p) roll (a whole number from 0 to 100 below p) succeeds
+  /// or fails.
+  void NextRoll(int p, bool succeeds) {
+    SeedWhere([&](engine::Random& r) { return (r.Range(0, 101) < p) == succeeds; });
+  }
+  /// The next Probably roll is below 30 (`low`) or not.
+  void NextRollLow(bool low) { NextRoll(30, low); }
 
   static int LiveCount(const Quib::Pool* pool) { return pool ? pool->parameters.count : 0; }
+
+  /// A piece handed out of the pool of its track template (one pool per piece), at x -4, z.
+  template <class P>
+  P* Lay(const std::string& piece, float z) {
+    Quib::Pool*& pool = pools[piece];
+    if (!pool) pool = TrackPool(piece);
+    auto* p = pool->Create<P>();
+    p->transform().SetPosition({-4, 0, z});
+    return p;
+  }
+  std::map<std::string, Quib::Pool*> pools;
+
+  /// A collider of something touching a piece, tagged `tag`.
+  engine::Collider* Toucher(const std::string& tag, bool trigger) {
+    auto* go = engine::GameObject::Create(tag + "Toucher");
+    go->SetTag(tag);
+    go->transform().SetPosition({50, 0, -50});
+    auto* c = go->AddComponent<engine::SphereCollider>();
+    c->SetTrigger(trigger);
+    return c;
+  }
+
+  Scenarious* sequencer() { return generator->raceItems.scenarious; }
+  /// `s` runs as the sequencer's current section from `at`, `length` long.
+  template <class S>
+  S* StartSection(S* s, const engine::Vec3& at, int length) {
+    s->scenarious = sequencer();
+    s->distanceMin = s->distanceMax = length;
+    sequencer()->position = at;
+    sequencer()->current = s;
+    s->Reset();
+    return s;
+  }
 
   engine::Engine engine{7};
   engine::PhysicsWorld& world = engine::PhysicsWorld::Install(engine);

@@ -28,15 +28,6 @@ void ExpectFlush(const Quib::Node* left, const Quib::Node* right, const std::str
 
 class Walls : public TrackScene {
  protected:
-  template <class P>
-  P* Lay(const std::string& piece, float z) {
-    Quib::Pool*& pool = pools[piece];
-    if (!pool) pool = TrackPool(piece);
-    auto* p = pool->Create<P>();
-    p->transform().SetPosition({-4, 0, z});
-    return p;
-  }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s / kDt))); }
   /// One step of the piece with a frame of `dt` seconds.
   template <class P>
   static void LongFrame(P* piece, double dt) {
@@ -46,7 +37,6 @@ class Walls : public TrackScene {
     piece->UpdateDistance(piece->transform().position().z);
     time.deltaTime = saved;
   }
-  std::map<std::string, Quib::Pool*> pools;
 };
 
 // ---- activation ----------------------------------------------------------------------------
