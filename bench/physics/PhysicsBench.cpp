@@ -159,6 +159,40 @@ void BM_LaneProbe(benchmark::State& state) {
 }
 BENCHMARK(BM_LaneProbe)->Unit(benchmark::kMicrosecond);
 
+// A pooled racer (body, ball and vision trigger) leaving the world and joining it again
+// elsewhere, as the racer pools do all race long, with a step in between each time: what a
+// stay costs beyond the steps themselves, in time and in allocations.
+void BM_PooledRacerRejoin(benchmark::State& state) {
+  using namespace engine;
+  uint64_t messages = 0;
+  Engine engine(7);
+  PhysicsWorld::Install(engine);
+  BuildScene(20, &messages);
+  GameObject* racer = GameObject::Create("racer");
+  racer->SetLayer(LayerMask::kBall);
+  racer->AddComponent<SphereCollider>();
+  racer->AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::kFreezeRotation);
+  auto* vision = racer->AddComponent<BoxCollider>();
+  vision->SetTrigger(true);
+  vision->SetSize({1, 1, 6});
+  auto rejoin = [&](int i) {
+    racer->SetActive(false);
+    engine.Frame(1.0 / 60);
+    racer->transform().SetPosition({static_cast<float>(i % 9) - 4.0f, 0.5f, 10.0f + static_cast<float>(i % 50)});
+    racer->SetActive(true);
+    engine.Frame(1.0 / 60);
+  };
+  for (int i = 0; i < 600; ++i) rejoin(i);  // pairs, pools and buffers grow here
+  const uint64_t news = bench::Allocations();
+  const uint64_t bullets = g_bulletAllocations.load();
+  int i = 0;
+  for (auto _ : state) rejoin(i++);
+  const double stays = static_cast<double>(state.iterations());
+  state.counters["allocs_per_rejoin"] = static_cast<double>(bench::Allocations() - news) / stays;
+  state.counters["bullet_allocs_per_rejoin"] = static_cast<double>(g_bulletAllocations.load() - bullets) / stays;
+}
+BENCHMARK(BM_PooledRacerRejoin)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

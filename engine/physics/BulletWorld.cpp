@@ -60,6 +60,13 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
 
 bool IsIdentity(const btTransform& t) { return SameTransform(t, btTransform::getIdentity()); }
 
+// Makes `body` what a new btRigidBody(info) would be, in the same storage: velocities,
+// forces, activation, interpolation transforms, sweeping and flags all as Bullet first sets them.
+void Renew(btRigidBody& body, const btRigidBody::btRigidBodyConstructionInfo& info) {
+  body.~btRigidBody();
+  new (&body) btRigidBody(info);
+}
+
 // Boxes and spheres are resized in place; other shapes are made anew.
 bool ResizesInPlace(const Collider& c) {
   return c.kind() == Collider::Kind::Box || c.kind() == Collider::Kind::Sphere;
@@ -109,7 +116,7 @@ BulletWorld::~BulletWorld() {
     rb->slot_ = -1;
   }
   for (Collider* c : colliders_) {
-    if (c->proxy_) DestroyObject(*c->proxy_);
+    if (c->proxy_) RetireObject(*c->proxy_);
     c->proxy_.reset();
     c->slot_ = -1;
     c->owner_ = nullptr;
@@ -242,7 +249,7 @@ void BulletWorld::Attach(Collider& c, Rigidbody* owner) {
 
 void BulletWorld::Detach(Collider& c) {
   detail::ColliderProxy& p = *c.proxy_;
-  DestroyObject(p);
+  RetireObject(p);
   if (Rigidbody* owner = c.owner_) {
     auto& m = owner->proxy_->members;
     m.erase(std::remove(m.begin(), m.end(), &c), m.end());
@@ -254,7 +261,7 @@ void BulletWorld::Detach(Collider& c) {
       if (bp.inWorld) world_->removeRigidBody(bp.body.get());
       bp.inWorld = false;
       bp.body->setCollisionShape(&emptyShape_);
-      bp.compound.reset();
+      RetireCompound(bp);
       owner->Touch(Rigidbody::kRebuild);
     }
   }
@@ -286,9 +293,25 @@ void BulletWorld::RemoveCollider(Collider& c) {
 void BulletWorld::AddBody(Rigidbody& rb) {
   if (rb.slot_ >= 0) return;
   changed_ = true;
-  auto p = std::make_unique<detail::BodyProxy>();
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, &emptyShape_, btVector3(0, 0, 0));
-  p->body = std::make_unique<btRigidBody>(info);
+  std::unique_ptr<detail::BodyProxy> p;
+  if (rb.spare_) {
+    // Back from an earlier stay: the same storage, in the state of a new proxy and body. Its
+    // pairs and manifolds went with its broadphase entry when it left.
+    detail::BodyProxy fresh;
+    fresh.body = std::move(rb.spare_->body);
+    fresh.spareCompound = std::move(rb.spare_->spareCompound);
+    fresh.members = std::move(rb.spare_->members);
+    fresh.solids = std::move(rb.spare_->solids);
+    fresh.members.clear();
+    fresh.solids.clear();
+    Renew(*fresh.body, info);
+    *rb.spare_ = std::move(fresh);
+    p = std::move(rb.spare_);
+  } else {
+    p = std::make_unique<detail::BodyProxy>();
+    p->body = std::make_unique<btRigidBody>(info);
+  }
   p->body->setUserIndex(kBodyObject);
   p->body->setUserPointer(&rb);
   p->body->setWorldTransform(BodyPlacement(rb));
@@ -302,7 +325,8 @@ void BulletWorld::AddBody(Rigidbody& rb) {
   rb.dirty_ = Rigidbody::kRebuild | Rigidbody::kProps;
 
   // Colliders below that now belong to this body rather than to a farther one (or none).
-  std::vector<Collider*> below;
+  std::vector<Collider*> below = std::move(scratch_);
+  below.clear();
   rb.gameObject().GetComponentsInChildren<Collider>(below, false);
   for (Collider* c : below) {
     if (c->slot_ < 0 || c->owner_ == &rb) continue;
@@ -310,6 +334,7 @@ void BulletWorld::AddBody(Rigidbody& rb) {
     Detach(*c);
     Attach(*c, &rb);
   }
+  scratch_ = std::move(below);
 }
 
 void BulletWorld::RemoveBody(Rigidbody& rb) {
@@ -322,9 +347,11 @@ void BulletWorld::RemoveBody(Rigidbody& rb) {
   // A body taken out of the world stops: it comes back at rest.
   rb.velocity_ = Vec3(0);
   rb.angularVelocity_ = Vec3(0);
-  std::vector<Collider*> members = p.members;
+  std::vector<Collider*> members = std::move(scratch_);
+  members.assign(p.members.begin(), p.members.end());
   for (Collider* c : members) Detach(*c);
-  p.compound.reset();
+  p.body->setCollisionShape(&emptyShape_);
+  RetireCompound(p);
   p.solids.clear();
   for (Collider* c : members) {
     if (c->slot_ < 0) continue;
@@ -335,8 +362,12 @@ void BulletWorld::RemoveBody(Rigidbody& rb) {
   bodies_[slot]->slot_ = rb.slot_;
   bodies_.pop_back();
   rb.slot_ = -1;
-  rb.proxy_.reset();
+  // The proxy, its Bullet body and its emptied compound stay with the component: pooled
+  // racers leave and join all race long (AddBody renews them).
+  rb.spare_ = std::move(rb.proxy_);
   rb.leaving_ = false;
+  members.clear();
+  scratch_ = std::move(members);
 }
 
 void BulletWorld::AdoptScene(const Scene& scene) {
@@ -449,13 +480,21 @@ bool BulletWorld::FitShape(Collider& c, const Vec3& scaleIn) {
   return false;
 }
 
-void BulletWorld::DestroyObject(detail::ColliderProxy& p) {
+void BulletWorld::RetireObject(detail::ColliderProxy& p) {
   if (!p.object) return;
   if (p.inWorld) world_->removeRigidBody(p.object);
-  delete p.object;
+  p.spare.reset(p.object);
   p.object = nullptr;
   p.inWorld = false;
   p.mover = false;
+}
+
+void BulletWorld::RetireCompound(detail::BodyProxy& p) {
+  if (!p.compound) return;
+  // From the end, as Bullet removes children itself; the bounds go back to a new compound's.
+  for (int i = p.compound->getNumChildShapes() - 1; i >= 0; --i) p.compound->removeChildShapeByIndex(i);
+  p.compound->recalculateLocalAabb();
+  p.spareCompound = std::move(p.compound);
 }
 
 void BulletWorld::BuildObject(Collider& c) {
@@ -463,7 +502,12 @@ void BulletWorld::BuildObject(Collider& c) {
   const Transform& t = c.transform();
   if (!p.shape || (c.dirty_ & Collider::kShapeDirty)) FitShape(c, t.lossyScale());
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, p.shape, btVector3(0, 0, 0));
-  p.object = new btRigidBody(info);
+  if (p.spare) {
+    Renew(*p.spare, info);
+    p.object = p.spare.release();
+  } else {
+    p.object = new btRigidBody(info);
+  }
   p.object->setUserIndex(kColliderObject);
   p.object->setUserPointer(&c);
   int flags = p.object->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -518,7 +562,7 @@ void BulletWorld::Rebuild(Rigidbody& rb) {
   if (p.inWorld) world_->removeRigidBody(body);
   p.inWorld = false;
   body->setCollisionShape(&emptyShape_);
-  p.compound.reset();
+  RetireCompound(p);
 
   p.solids.clear();
   for (Collider* c : p.members) {
@@ -550,7 +594,11 @@ void BulletWorld::Rebuild(Rigidbody& rb) {
     shape = p.solids[0]->proxy_->shape;
     p.solids[0]->proxy_->childIndex = -1;
   } else if (!p.solids.empty()) {
-    p.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(p.solids.size()));
+    if (p.spareCompound) {
+      p.compound = std::move(p.spareCompound);
+    } else {
+      p.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(p.solids.size()));
+    }
     for (size_t i = 0; i < p.solids.size(); ++i) {
       p.compound->addChildShape(p.solids[i]->proxy_->offset, p.solids[i]->proxy_->shape);
       p.solids[i]->proxy_->childIndex = static_cast<int>(i);
@@ -693,7 +741,7 @@ void BulletWorld::UpdateCollider(Collider& c, bool step) {
         // The body still holds the old shape: take it out before the shape goes.
         if (rb.proxy_->inWorld) world_->removeRigidBody(rb.proxy_->body.get());
         rb.proxy_->body->setCollisionShape(&emptyShape_);
-        rb.proxy_->compound.reset();
+        RetireCompound(*rb.proxy_);
         rb.proxy_->inWorld = false;
         rb.Touch(Rigidbody::kRebuild);
         return;

@@ -41,9 +41,14 @@ struct ColliderProxy {
   ColliderProxy() = default;
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
-  ~ColliderProxy() { delete shape; }  // the object is out of the world and gone by now
+  ~ColliderProxy() {  // the objects are out of the world by now
+    delete object;
+    spare.reset();
+    delete shape;
+  }
   btCollisionShape* shape = nullptr;  // owned
   btRigidBody* object = nullptr;      // owned; the collider's own object (no body, or a trigger)
+  std::unique_ptr<btRigidBody> spare;  // the object of an earlier stay, renewed when it is built again
   std::vector<int> meshIndices;       // mesh colliders: the triangles Bullet reads
   std::vector<btScalar> meshVertices;
   std::unique_ptr<btTriangleIndexVertexArray> meshData;
@@ -60,10 +65,12 @@ struct ColliderProxy {
   bool refilter = false;
 };
 
-/// Bullet state of a Rigidbody in the world.
+/// Bullet state of a Rigidbody in the world. It outlives a stay in the world (see
+/// BulletWorld::RemoveBody), so a pooled body joining again allocates nothing.
 struct BodyProxy {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;  // when the shape is not a single centred collider
+  std::unique_ptr<btCompoundShape> spareCompound;  // an emptied compound, for the next rebuild
   std::vector<Collider*> members;             // every collider that belongs to the body
   std::vector<Collider*> solids;              // the shape's colliders, in compound child order
   Vec3 velocityBeforeStep{0};  // for the impact speed of contacts that begin in the step
@@ -134,7 +141,10 @@ class BulletWorld {
   Rigidbody* ResolveOwner(Collider& c);
   void Attach(Collider& c, Rigidbody* owner);
   void Detach(Collider& c);
-  void DestroyObject(detail::ColliderProxy& p);
+  /// Takes the collider's own object out of the world and keeps it as the proxy's spare.
+  void RetireObject(detail::ColliderProxy& p);
+  /// Empties the body's compound and keeps it for the next rebuild.
+  static void RetireCompound(detail::BodyProxy& p);
   void BuildObject(Collider& c);
   /// Sizes the collider's shape for `scale`; true when it had to be made anew.
   bool FitShape(Collider& c, const Vec3& scale);
@@ -166,6 +176,9 @@ class BulletWorld {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<const btCollisionObject*> queryCandidates_;
+  // Borrowed by AddBody and RemoveBody for their collider lists; a nested call finds it
+  // empty and uses storage of its own.
+  std::vector<Collider*> scratch_;
   std::array<uint32_t, 32> masks_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   double fixedDt_ = 1.0 / 60.0;

@@ -104,7 +104,8 @@ class Rigidbody : public Component {
   uint8_t dirty_ = kRebuild | kProps;
   bool leaving_ = false;     // OnDisable is running: colliders look past this body
   int slot_ = -1;
-  std::unique_ptr<detail::BodyProxy> proxy_;
+  std::unique_ptr<detail::BodyProxy> proxy_;  // while in the world
+  std::unique_ptr<detail::BodyProxy> spare_;  // out of it: the proxy of the last stay, reused on joining
 };
 
 }  // namespace engine
