@@ -10,6 +10,38 @@
 
 namespace engine {
 
+namespace {
+
+// One interleaved vertex of the GL buffer.
+struct GlVertex {
+  Vec3 p;
+  Vec3 n;
+  Vec2 uv;
+  Vec4 c;
+};
+
+// Meshes upload one at a time, on the one render thread: one staging list serves them all and
+// keeps its storage, so an upload allocates nothing once it has seen the largest mesh.
+std::vector<GlVertex>& Staging() {
+  static std::vector<GlVertex> staging;
+  return staging;
+}
+
+// Refills the buffer bound to `target`. The store is made anew only when the data outgrew it;
+// otherwise it is orphaned and written in place, so the upload never waits for a draw of the
+// last frame that still reads the old contents.
+void Upload(GLenum target, const void* data, size_t bytes, size_t& storeBytes) {
+  if (bytes > storeBytes) {
+    glBufferData(target, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
+    storeBytes = bytes;
+    return;
+  }
+  glBufferData(target, GLsizeiptr(storeBytes), nullptr, GL_DYNAMIC_DRAW);
+  glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
+}  // namespace
+
 Bounds Bounds::Transformed(const Mat4& m) const {
   const Vec3 mn = min(), mx = max();
   Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
@@ -86,7 +118,7 @@ bool Mesh::SetColors(const std::vector<Color>& c) {
 
 void Mesh::SetTriangles(std::vector<uint32_t> t) {
   triangles_ = std::move(t);
-  Changed();
+  TrianglesChanged();
 }
 
 void Mesh::SetGeometry(std::vector<Vec3> v, std::vector<Vec3> n, std::vector<Vec2> uv, std::vector<Color> c,
@@ -112,7 +144,7 @@ void Mesh::Append(const Mesh& o, const Mat4& m) {
   else colors_.clear();
   for (uint32_t t : o.triangles_) triangles_.push_back(base + t);
   RecalculateBounds();
-  Changed();
+  TrianglesChanged();
 }
 
 void Mesh::RecalculateNormals() {
@@ -151,17 +183,25 @@ void Mesh::Draw() {
     glGenBuffers(1, &ibo_);
     glOwner_ = ctx;
     glVersion_ = 0;
+    glTrianglesVersion_ = 0;
+    vboBytes_ = iboBytes_ = 0;
+    // The attribute layout and the index buffer are the vertex array's for good.
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(GlVertex), (void*)offsetof(GlVertex, p));
+    glEnableVertexAttribArray(kAttribNormal);
+    glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, sizeof(GlVertex), (void*)offsetof(GlVertex, n));
+    glEnableVertexAttribArray(kAttribUv);
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), (void*)offsetof(GlVertex, uv));
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), (void*)offsetof(GlVertex, c));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   }
   glBindVertexArray(vao_);
   if (glVersion_ != version_) {
-    // One interleaved buffer: position, normal, uv, colour.
-    struct V {
-      Vec3 p;
-      Vec3 n;
-      Vec2 uv;
-      Vec4 c;
-    };
-    std::vector<V> data(vertices_.size());
+    std::vector<GlVertex>& data = Staging();
+    data.resize(vertices_.size());
     for (size_t i = 0; i < vertices_.size(); ++i) {
       data[i].p = vertices_[i];
       data[i].n = i < normals_.size() ? normals_[i] : Vec3(0, 1, 0);
@@ -169,19 +209,14 @@ void Mesh::Draw() {
       data[i].c = i < colors_.size() ? colors_[i].vec() : Vec4(1);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(V)), data.data(), GL_DYNAMIC_DRAW);
-    glEnableVertexAttribArray(kAttribPosition);
-    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, p));
-    glEnableVertexAttribArray(kAttribNormal);
-    glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, n));
-    glEnableVertexAttribArray(kAttribUv);
-    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, uv));
-    glEnableVertexAttribArray(kAttribColor);
-    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, c));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(triangles_.size() * sizeof(uint32_t)), triangles_.data(),
-                 GL_DYNAMIC_DRAW);
-    glIndexCount_ = triangles_.size();
+    Upload(GL_ARRAY_BUFFER, data.data(), data.size() * sizeof(GlVertex), vboBytes_);
+    // A repaint leaves the triangles as they were.
+    if (glTrianglesVersion_ != trianglesVersion_) {
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+      Upload(GL_ELEMENT_ARRAY_BUFFER, triangles_.data(), triangles_.size() * sizeof(uint32_t), iboBytes_);
+      glIndexCount_ = triangles_.size();
+      glTrianglesVersion_ = trianglesVersion_;
+    }
     glVersion_ = version_;
   }
   glDrawElements(GL_TRIANGLES, GLsizei(glIndexCount_), GL_UNSIGNED_INT, nullptr);

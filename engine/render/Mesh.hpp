@@ -22,8 +22,8 @@ struct Bounds {
 
 /// Triangle mesh: positions, normals, uvs, optional vertex colours, indices. Front faces wind so
 /// that cross(b - a, c - a) points outwards. Kept on the CPU (headless meshes are complete); the
-/// GL buffers are made on first draw and refreshed after any change, e.g. vertex colours set at
-/// run time.
+/// GL buffers are made on first draw and refilled after any change, e.g. vertex colours set at
+/// run time (they get a larger store only when the mesh outgrows them).
 class Mesh {
  public:
   Mesh() = default;
@@ -79,6 +79,10 @@ class Mesh {
 
  private:
   void Changed() { ++version_; }
+  void TrianglesChanged() {
+    ++trianglesVersion_;
+    Changed();
+  }
   std::string name_;
   std::vector<Vec3> vertices_;
   std::vector<Vec3> normals_;
@@ -87,10 +91,13 @@ class Mesh {
   std::vector<uint32_t> triangles_;
   Bounds bounds_;
   uint64_t version_ = 1;
+  uint64_t trianglesVersion_ = 1;
   uint64_t glVersion_ = 0;
+  uint64_t glTrianglesVersion_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   void* glOwner_ = nullptr;
   size_t glIndexCount_ = 0;
+  size_t vboBytes_ = 0, iboBytes_ = 0;  // sizes of the GL stores
 };
 
 /// Builders of the engine's primitive meshes (all with normals and uvs, no vertex colours).
