@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "FrameworkFixture.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/TextMesh.hpp"
@@ -224,6 +226,50 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"MarkerWithoutAValue", "^3 ^0 ^", {"a"}, "^3 ^0 ^"},
                       FillCase{"LeadingZero", "^01", {"a"}, "^01"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+struct NumberCase {
+  const char* name;
+  const char* templ;
+  std::vector<int> values;
+  const char* shown;
+  friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextNumberTest : public WidgetTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(TextNumberTest, NumbersAreWrittenOutAndFilledIn) {
+  const NumberCase& c = GetParam();
+  auto* go = engine::GameObject::CreateUI("label");
+  auto* text = go->AddComponent<engine::Text>();
+  auto* node = go->AddComponent<Entities::Text>();
+  node->SetText(c.templ);
+  node->SetData(c.values);
+  EXPECT_EQ(text->text, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TextNumberTest,
+    ::testing::Values(NumberCase{"Negative", "^1 m", {-42}, "-42 m"},
+                      NumberCase{"Extremes", "^1 ^2", {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+                                 "-2147483648 2147483647"},
+                      NumberCase{"MoreValuesThanUsual", "^12|^10|^1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "12|10|1"},
+                      NumberCase{"NoValues", "^1 left", {}, "^1 left"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The place and the distances are shown again and again during a race.
+TEST_F(WidgetTest, ShowingTheSameOrAShorterValueKeepsTheTextsBuffer) {
+  auto* go = engine::GameObject::CreateUI("label");
+  auto* text = go->AddComponent<engine::Text>();
+  auto* node = go->AddComponent<Entities::Text>();
+  node->SetText("distance so far: ^1 metres");
+  node->SetData({123456});
+  const char* buffer = text->text.data();
+  node->SetData({123456});
+  node->SetData({7});
+  node->SetData({std::string("seven")});
+  EXPECT_EQ(text->text, "distance so far: seven metres");
+  EXPECT_EQ(text->text.data(), buffer);
+}
 
 TEST_F(WidgetTest, TextNodesShowOnBothTextKinds) {
   auto* go = engine::GameObject::CreateUI("label");

@@ -154,6 +154,24 @@ TEST_F(ScreensTest, RaceStartFadesTheLevelAndPopsThePlace) {
   EXPECT_TRUE(Shown(game().progress));
 }
 
+TEST_F(ScreensTest, ThePlaceShowsEachNewPlaceWithItsSuffix) {
+  game().Show();
+  game().OnMenu();
+  game().OnGame();
+  struct Shown {
+    int place;
+    const char* value;
+    const char* suffix;
+  };
+  for (const Shown& s : {Shown{3, "3", "rd"}, Shown{3, "3", "rd"}, Shown{11, "11", "th"}, Shown{1, "1", "st"},
+                         Shown{22, "22", "nd"}}) {
+    hub->character->racePosition = s.place;
+    game().UpdateRacePosition(false);
+    EXPECT_EQ(TextOf(game().texts.positionValue), s.value) << s.place;
+    EXPECT_EQ(TextOf(game().texts.positionIndex), s.suffix) << s.place;
+  }
+}
+
 TEST_F(ScreensTest, RaceInterfaceLeavesAfterItsExitAndEndsTheFlightDisplay) {
   game().Show();
   game().OnMenu();

@@ -74,7 +74,7 @@ void Game::OnMenu() {
   if (texts.track) {
     Activate(texts.track);
     SetFade(texts.track, 1);
-    texts.track->SetData(std::vector<int>{counter ? counter->values.track.current + 1 : 1});
+    texts.track->SetData({counter ? counter->values.track.current + 1 : 1});
   }
   Deactivate(componentPosition);
   Activate(progress);
@@ -88,11 +88,11 @@ void Game::OnGame() {
     PopRacePosition();
     Activate(endless.distance);
     Activate(endless.distanceTitle);
-    if (endless.distance) endless.distance->SetData(std::vector<int>{0});
+    if (endless.distance) endless.distance->SetData({0});
     Activate(endless.distanceBestT);
     Activate(endless.distanceBest);
     if (endless.distanceBest && controller->counter)
-      endless.distanceBest->SetData(std::vector<int>{controller->counter->values.maxDistance});
+      endless.distanceBest->SetData({controller->counter->values.maxDistance});
     return;
   }
   if (words) {
@@ -165,8 +165,12 @@ void Game::UpdateLife() {
 void Game::UpdateRacePosition(bool pulse) {
   if (!controller || !controller->character) return;
   const int place = controller->character->GetRacePosition();
-  if (texts.positionValue) texts.positionValue->SetData(std::vector<int>{place});
-  if (texts.positionIndex) texts.positionIndex->SetText(Environment::PositionIndex(place));
+  // Asked every few frames; the texts change only when the place does.
+  if (place != shownPlace) {
+    shownPlace = place;
+    if (texts.positionValue) texts.positionValue->SetData({place});
+    if (texts.positionIndex) texts.positionIndex->SetText(Environment::PositionIndex(place));
+  }
   if (pulse && componentPosition) {
     componentPosition->StopTweens();
     componentPosition->Sequence({Scale(componentPosition, 0.1, 1.1), Scale(componentPosition, 0.2, 1)});
@@ -189,7 +193,7 @@ void Game::ShowFlyTime() {
   if (!texts.flyTime || !controller || !controller->character) return;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", double(std::max(0.0f, controller->character->flyTime)));
-  texts.flyTime->SetData(std::vector<std::string>{buf});
+  texts.flyTime->SetData({std::string(buf)});
 }
 
 // ---------------------------------------------------------------- the word

@@ -56,6 +56,8 @@ class Game : public Screen {
   std::vector<Quib::Node*> imgLvBg;
   std::vector<Quib::Node*> imgLv;
   bool flying = false;
+  /// The place the place texts show (0: none yet); this screen is their only writer.
+  int shownPlace = 0;
 
   static constexpr float kProgressShownY = -30;
   static constexpr float kProgressHiddenY = 600;
