@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/tween/Ease.hpp"
 
@@ -57,8 +58,8 @@ class Tween {
   Tween& SetEase(Ease ease, float amplitude, float period);
   /// Plays `count` loops (-1 = endless). A step must get its loops before it joins a sequence.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
-  /// String id for Kill(id) across the game.
-  Tween& SetId(std::string id);
+  /// String id for Kill(id) across the game (copied into the slot's own string, whose room is kept).
+  Tween& SetId(std::string_view id);
   /// Opaque owner for KillTarget; the transform shorthands set their transform.
   Tween& SetTarget(const void* target);
   /// Dies with `obj`: once the object is deleted the tween is killed without touching its setter.
@@ -113,7 +114,7 @@ class Sequence : public Tween {
   // The common settings, returning the sequence for chaining.
   Sequence& SetEase(Ease e) { Tween::SetEase(e); return *this; }
   Sequence& SetLoops(int count, LoopType type = LoopType::Restart) { Tween::SetLoops(count, type); return *this; }
-  Sequence& SetId(std::string id) { Tween::SetId(std::move(id)); return *this; }
+  Sequence& SetId(std::string_view id) { Tween::SetId(id); return *this; }
   Sequence& SetTarget(const void* t) { Tween::SetTarget(t); return *this; }
   Sequence& SetLink(const Object& o) { Tween::SetLink(o); return *this; }
   Sequence& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
@@ -26,6 +27,8 @@ constexpr double kEps = 1e-6;
 // A tiny loop under a long frame would otherwise spin; later loops wait for the next update.
 constexpr int kMaxLoopsPerAdvance = 1000;
 constexpr uint32_t kChunk = 256;
+// Room for a typical chain's steps and callbacks, taken the first time a slot holds a sequence.
+constexpr size_t kItemsReserved = 4;
 
 TweenModule* g_current = nullptr;
 uint64_t g_nextSerial = 0;  // handles stay unique even across engines
@@ -42,6 +45,42 @@ struct Item {
 
 Vec4 ToVec(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat ToQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
+
+// Every tweened type goes in and out of the node's Vec4.
+Vec4 ToNode(float v) { return Vec4(v, 0, 0, 0); }
+Vec4 ToNode(const Vec2& v) { return Vec4(v, 0, 0); }
+Vec4 ToNode(const Vec3& v) { return Vec4(v, 0); }
+Vec4 ToNode(const Vec4& v) { return v; }
+Vec4 ToNode(const Color& c) { return c.vec(); }
+Vec4 ToNode(const Quat& q) { return ToVec(q); }
+template <class T>
+T FromNode(const Vec4& v);
+template <>
+float FromNode<float>(const Vec4& v) { return v.x; }
+template <>
+Vec2 FromNode<Vec2>(const Vec4& v) { return Vec2(v); }
+template <>
+Vec3 FromNode<Vec3>(const Vec4& v) { return Vec3(v); }
+template <>
+Vec4 FromNode<Vec4>(const Vec4& v) { return v; }
+template <>
+Color FromNode<Color>(const Vec4& v) { return Color(v.x, v.y, v.z, v.w); }
+template <>
+Quat FromNode<Quat>(const Vec4& v) { return ToQuat(v); }
+
+// A getter and setter kept as the creator passed them. Wrapping them into Vec4 functions
+// instead would put a whole std::function inside another, past its small buffer: one heap
+// allocation per accessor per tween.
+template <class T, class Set>
+struct Typed {
+  std::function<T()> get;
+  Set set;
+};
+using Accessors = std::variant<std::monostate, Typed<Vec4, std::function<void(const Vec4&)>>,
+                               Typed<float, std::function<void(float)>>, Typed<Vec2, std::function<void(const Vec2&)>>,
+                               Typed<Vec3, std::function<void(const Vec3&)>>,
+                               Typed<Color, std::function<void(const Color&)>>,
+                               Typed<Quat, std::function<void(const Quat&)>>>;
 
 struct TweenNode {
   uint64_t serial = 0;  // 0 while the slot is free
@@ -73,8 +112,7 @@ struct TweenNode {
   // Tweener.
   Apply apply = Apply::Absolute;
   RotateMode mode = RotateMode::Shortest;
-  std::function<Vec4()> get;
-  std::function<void(const Vec4&)> set;
+  Accessors access;
   Vec4 end{0}, start{0}, change{0};
   double uPrev = 0;
   Quat qStart{1, 0, 0, 0}, qPrev{1, 0, 0, 0};
@@ -88,6 +126,33 @@ struct TweenNode {
   double lastAt = 0;
 };
 
+// Reads and writes through whichever accessors the node holds, tried in the variant's order:
+// the transform shorthands' Vec4 first, being the most common. An index test and a direct
+// call, where std::visit would add a call through its table.
+template <size_t I = 1>
+Vec4 ReadAccess(const Accessors& a) {
+  if constexpr (I == std::variant_size_v<Accessors>) {
+    return Vec4(0);
+  } else {
+    if (const auto* typed = std::get_if<I>(&a)) return ToNode(typed->get());
+    return ReadAccess<I + 1>(a);
+  }
+}
+
+template <size_t I = 1>
+void WriteAccess(const Accessors& a, const Vec4& v) {
+  if constexpr (I < std::variant_size_v<Accessors>) {
+    if (const auto* typed = std::get_if<I>(&a)) {
+      typed->set(FromNode<decltype(typed->get())>(v));
+      return;
+    }
+    WriteAccess<I + 1>(a, v);
+  }
+}
+
+Vec4 Read(const TweenNode& t) { return ReadAccess(t.access); }
+void Write(const TweenNode& t, const Vec4& v) { WriteAccess(t.access, v); }
+
 }  // namespace
 
 struct TweenModule::Impl {
@@ -98,7 +163,9 @@ struct TweenModule::Impl {
 
   std::vector<std::unique_ptr<TweenNode[]>> chunks;  // stable addresses while callbacks add tweens
   uint32_t count = 0;
-  std::vector<uint32_t> freeSlots;
+  // Free slots by the kind they last held, so a sequence's slot goes to the next sequence with
+  // the room its steps took and a tweener's to the next tweener with its shake waypoints.
+  std::vector<uint32_t> freeSlots[2];
   // Roots in creation order. The update walks the entries that existed when it began, so
   // tweens made by callbacks wait for the next frame.
   std::vector<RootRef> roots;
@@ -129,13 +196,16 @@ struct TweenModule::Impl {
     return &At(n->parent);
   }
 
+  static size_t KindIndex(Kind kind) { return kind == Kind::Sequence ? 1 : 0; }
+
   uint32_t Allocate(Kind kind) {
     uint32_t idx;
-    if (!freeSlots.empty()) {
-      idx = freeSlots.back();
-      freeSlots.pop_back();
+    std::vector<uint32_t>& spare = freeSlots[KindIndex(kind)];
+    if (!spare.empty()) {
+      idx = spare.back();
+      spare.pop_back();
     } else {
-      if (count % kChunk == 0) chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
+      if (count % kChunk == 0) Grow();
       idx = count++;
     }
     TweenNode& n = At(idx);
@@ -168,6 +238,16 @@ struct TweenModule::Impl {
     return idx;
   }
 
+  // A new chunk of slots, with room in the bookkeeping lists for all of them, so these lists
+  // grow only when the pool does.
+  void Grow() {
+    chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
+    const size_t slots = chunks.size() * kChunk;
+    for (std::vector<uint32_t>& spare : freeSlots) spare.reserve(slots);
+    pendingRelease.reserve(slots);
+    roots.reserve(slots);
+  }
+
   // Frees a killed node and its steps; keeps container capacity for the next user.
   void Release(uint32_t idx) {
     TweenNode& n = At(idx);
@@ -176,8 +256,7 @@ struct TweenModule::Impl {
       it.callback = nullptr;
     }
     n.items.clear();
-    n.get = nullptr;
-    n.set = nullptr;
+    n.access = std::monostate{};
     n.onComplete = nullptr;
     n.onStepComplete = nullptr;
     n.id.clear();
@@ -185,7 +264,7 @@ struct TweenModule::Impl {
     n.shake.clear();
     n.serial = 0;
     n.killed = false;
-    freeSlots.push_back(idx);
+    freeSlots[KindIndex(n.kind)].push_back(idx);
   }
 
   void Flush() {
@@ -242,7 +321,7 @@ struct TweenModule::Impl {
     t.rebase = false;
     switch (t.apply) {
       case Apply::Absolute:
-        t.start = t.get();
+        t.start = Read(t);
         if (!rebase) t.change = t.end - t.start;
         break;
       case Apply::Additive:
@@ -250,7 +329,7 @@ struct TweenModule::Impl {
         break;
       case Apply::RotateAbsolute:
       case Apply::RotateAdditive: {
-        t.qStart = glm::normalize(ToQuat(t.get()));
+        t.qStart = glm::normalize(ToQuat(Read(t)));
         t.qPrev = t.qStart;
         t.eStart = QuatToEuler(t.qStart);
         if (rebase) break;
@@ -302,26 +381,26 @@ struct TweenModule::Impl {
     if (!t.captured || t.rebase) Capture(t);
     switch (t.apply) {
       case Apply::Absolute:
-        t.set(t.start + t.change * static_cast<float>(u));
+        Write(t, t.start + t.change * static_cast<float>(u));
         break;
       case Apply::Additive:
-        t.set(t.get() + t.change * static_cast<float>(u - t.uPrev));
+        Write(t, Read(t) + t.change * static_cast<float>(u - t.uPrev));
         t.uPrev = u;
         break;
       case Apply::RotateAbsolute:
-        t.set(ToVec(RotationAt(t, u)));
+        Write(t, ToVec(RotationAt(t, u)));
         break;
       case Apply::RotateAdditive: {
         // Apply only this frame's turn, so other rotations of the same object add up.
         Quat now = RotationAt(t, u);
-        Quat cur = ToQuat(t.get());
-        t.set(ToVec(glm::normalize(now * glm::inverse(t.qPrev) * cur)));
+        Quat cur = ToQuat(Read(t));
+        Write(t, ToVec(glm::normalize(now * glm::inverse(t.qPrev) * cur)));
         t.qPrev = now;
         break;
       }
       case Apply::Shake: {
         Vec3 off = ShakeAt(t, u);
-        t.set(t.get() + Vec4(off - t.shakePrev, 0));
+        Write(t, Read(t) + Vec4(off - t.shakePrev, 0));
         t.shakePrev = off;
         break;
       }
@@ -532,6 +611,7 @@ struct TweenModule::Impl {
   }
 
   void InsertItem(TweenNode& s, double at, uint32_t node, std::function<void()> fn) {
+    if (s.items.capacity() == 0) s.items.reserve(kItemsReserved);
     auto pos = std::upper_bound(s.items.begin(), s.items.end(), at,
                                 [](double v, const Item& it) { return v < it.at; });
     s.items.insert(pos, Item{at, node, std::move(fn)});
@@ -648,27 +728,6 @@ bool Usable(bool ok) {
 }
 }  // namespace
 
-namespace {
-// Every tweened type goes in and out of the node's Vec4.
-Vec4 ToNode(float v) { return Vec4(v, 0, 0, 0); }
-Vec4 ToNode(const Vec2& v) { return Vec4(v, 0, 0); }
-Vec4 ToNode(const Vec3& v) { return Vec4(v, 0); }
-Vec4 ToNode(const Color& c) { return c.vec(); }
-Vec4 ToNode(const Quat& q) { return ToVec(q); }
-template <class T>
-T FromNode(const Vec4& v);
-template <>
-float FromNode<float>(const Vec4& v) { return v.x; }
-template <>
-Vec2 FromNode<Vec2>(const Vec4& v) { return Vec2(v); }
-template <>
-Vec3 FromNode<Vec3>(const Vec4& v) { return Vec3(v); }
-template <>
-Color FromNode<Color>(const Vec4& v) { return Color(v.x, v.y, v.z, v.w); }
-template <>
-Quat FromNode<Quat>(const Vec4& v) { return ToQuat(v); }
-}  // namespace
-
 template <class T, class Set>
 Tween TweenModule::Make(int apply, double duration, std::function<T()> get, Set set, const Vec4& value,
                         RotateMode mode) {
@@ -676,14 +735,7 @@ Tween TweenModule::Make(int apply, double duration, std::function<T()> get, Set 
   const auto how = static_cast<Apply>(apply);
   uint32_t idx = impl_->NewTweener(how, duration);
   TweenNode& n = impl_->At(idx);
-  if constexpr (std::is_same_v<T, Vec4>) {
-    // Already the node's shape: no wrapper, so small lambdas stay inside std::function.
-    n.get = std::move(get);
-    n.set = std::move(set);
-  } else {
-    n.get = [g = std::move(get)] { return ToNode(g()); };
-    n.set = [s = std::move(set)](const Vec4& v) { s(FromNode<T>(v)); };
-  }
+  n.access.emplace<Typed<T, Set>>(Typed<T, Set>{std::move(get), std::move(set)});
   if (how == Apply::Additive)
     n.change = value;
   else
@@ -758,8 +810,8 @@ Tween TweenModule::Shake(std::function<Vec3()> get, std::function<void(const Vec
   if (!Usable(get && set)) return {};
   uint32_t idx = impl_->NewTweener(Apply::Shake, duration);
   TweenNode& n = impl_->At(idx);
-  n.get = [g = std::move(get)] { return Vec4(g(), 0); };
-  n.set = [s = std::move(set)](const Vec4& v) { s(Vec3(v)); };
+  using Accessor = Typed<Vec3, std::function<void(const Vec3&)>>;
+  n.access.emplace<Accessor>(Accessor{std::move(get), std::move(set)});
   // Waypoints at even times; the shake runs through them and back to no offset.
   int shakes = std::max(2, static_cast<int>(std::max(0, vibrato) * n.duration));
   Random& rnd = Random::Get();
@@ -790,8 +842,8 @@ namespace {
 Tween Bind(Tween t, Transform& tr) { return t.SetTarget(&tr).SetLink(tr); }
 }  // namespace
 
-// The shorthands build the node's Vec4 accessors themselves: lambdas that hold one pointer
-// stay inside std::function, where wrapping a typed std::function would allocate on every tween.
+// The shorthands build accessors in the node's own Vec4 shape: one set-up for every transform
+// property, and lambdas that hold one pointer stay inside std::function's small buffer.
 Tween TweenModule::Direct(int apply, double duration, std::function<Vec4()> get,
                           std::function<void(const Vec4&)> set, const Vec4& value, Transform& t, RotateMode mode) {
   return Bind(Make(apply, duration, std::move(get), std::move(set), value, mode), t);
@@ -927,9 +979,9 @@ Tween& Tween::SetLoops(int count, LoopType type) {
   return *this;
 }
 
-Tween& Tween::SetId(std::string id) {
+Tween& Tween::SetId(std::string_view id) {
   TWEEN_NODE_OR(*this);
-  n->id = std::move(id);
+  n->id.assign(id);
   return *this;
 }
 

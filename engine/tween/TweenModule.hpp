@@ -95,8 +95,8 @@ class TweenModule : public Module {
   /// A tweener of one transform on accessors of the node's own shape (`apply` is the .cpp's kind).
   Tween Direct(int apply, double duration, std::function<Vec4()> get, std::function<void(const Vec4&)> set,
                const Vec4& value, Transform& t, RotateMode mode = RotateMode::Shortest);
-  /// The node set-up behind every creator: typed accessors wrapped into the node's Vec4 shape,
-  /// `value` the end or change already in that shape.
+  /// The node set-up behind every creator: the typed accessors are kept as given (the node reads
+  /// and writes them through its Vec4 shape), `value` the end or change already in that shape.
   template <class T, class Set>
   Tween Make(int apply, double duration, std::function<T()> get, Set set, const Vec4& value,
              RotateMode mode = RotateMode::Shortest);
