@@ -69,6 +69,11 @@ class Base : public engine::Behaviour {
 ///             Name(this, "tween.show")});
 class Tweener : public Base {
  public:
+  /// Room for the chains a node runs at once, taken when the node is made rather than in play.
+  static constexpr size_t kSequencesReserved = 4;
+
+  Tweener() { sequences.reserve(kSequencesReserved); }
+
   /// Every sequence opened for this node and not destroyed, oldest first.
   std::vector<engine::Sequence> sequences;
   /// The last tween a step operation made for this node.
