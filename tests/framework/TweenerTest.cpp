@@ -73,6 +73,26 @@ TEST_F(TweenerTest, AChainKilledWhileOpenDoesNotSwallowTheNextSteps) {
   EXPECT_FLOAT_EQ(X(node), 0);
 }
 
+// A pooled node is stopped mid-chain and handed out again at once, as shards and bursts are.
+TEST_F(TweenerTest, ANodeStoppedMidChainAndReusedRunsOnlyItsNewChain) {
+  int oldFinishes = 0, newFinishes = 0;
+  node->Sequence({Move(node, 0.5, 4, 0, 0), Finish(node, [&oldFinishes] { ++oldFinishes; })});
+  Run(0.25);
+  node->Destroy(true);
+  node->Create(true);
+  const int pool = tweens.poolSize();
+  node->Sequence({Scale(node, 0.5, 2), Finish(node, [&newFinishes] { ++newFinishes; })});
+  ASSERT_EQ(tweens.poolSize(), pool) << "the new chain should take the stopped one's slots";
+  ASSERT_EQ(node->GetTweens().size(), 1u) << "the stopped chain is forgotten";
+  EXPECT_TRUE(node->GetTweens()[0].IsPlaying());
+  const float xAtStop = X(node);
+  Run(1);
+  EXPECT_EQ(oldFinishes, 0);
+  EXPECT_EQ(newFinishes, 1);
+  EXPECT_FLOAT_EQ(X(node), xAtStop) << "the stopped move came back";
+  EXPECT_FLOAT_EQ(node->transform().localScale().x, 2);
+}
+
 TEST_F(TweenerTest, StopTweenByNameReachesOtherNodesToo) {
   node->Sequence({Scale(node, 1, 3), Name(node, "tween.show")});
   other->Sequence({Scale(other, 1, 3), Name(other, "tween.show")});
