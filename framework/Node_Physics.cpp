@@ -2,6 +2,7 @@
 
 #include "framework/EngineComponents.hpp"
 #include "framework/Node.hpp"
+#include "framework/VectorAxis.hpp"
 
 namespace Quib {
 
@@ -26,23 +27,9 @@ void SetVelocity(Node* node, const engine::Vec3& velocity) {
 void SetVelocity(Node* node, double x, double y, double z) { SetVelocity(node, ToVec3(x, y, z)); }
 void SetVelocity(Node* node, double x, double y) { SetVelocity(node, x, y, 0.0); }
 
-void SetVelocityX(Node* node, double value) {
-  engine::Vec3 v = GetVelocity(node);
-  v.x = float(value);
-  SetVelocity(node, v);
-}
-
-void SetVelocityY(Node* node, double value) {
-  engine::Vec3 v = GetVelocity(node);
-  v.y = float(value);
-  SetVelocity(node, v);
-}
-
-void SetVelocityZ(Node* node, double value) {
-  engine::Vec3 v = GetVelocity(node);
-  v.z = float(value);
-  SetVelocity(node, v);
-}
+void SetVelocityX(Node* node, double value) { detail::SetAxis(node, 0, value, GetVelocity, SetVelocity); }
+void SetVelocityY(Node* node, double value) { detail::SetAxis(node, 1, value, GetVelocity, SetVelocity); }
+void SetVelocityZ(Node* node, double value) { detail::SetAxis(node, 2, value, GetVelocity, SetVelocity); }
 
 engine::Vec3 GetAngularVelocity(const Node* node) {
   engine::Rigidbody* body = Body(node);
@@ -62,21 +49,15 @@ void SetAngularVelocity(Node* node, double x, double y) { SetAngularVelocity(nod
 void SetAngularVelocity(Node*, double) {}
 
 void SetAngularVelocityX(Node* node, double value) {
-  engine::Vec3 v = GetAngularVelocity(node);
-  v.x = float(value);
-  SetAngularVelocity(node, v);
+  detail::SetAxis(node, 0, value, GetAngularVelocity, SetAngularVelocity);
 }
 
 void SetAngularVelocityY(Node* node, double value) {
-  engine::Vec3 v = GetAngularVelocity(node);
-  v.y = float(value);
-  SetAngularVelocity(node, v);
+  detail::SetAxis(node, 1, value, GetAngularVelocity, SetAngularVelocity);
 }
 
 void SetAngularVelocityZ(Node* node, double value) {
-  engine::Vec3 v = GetAngularVelocity(node);
-  v.z = float(value);
-  SetAngularVelocity(node, v);
+  detail::SetAxis(node, 2, value, GetAngularVelocity, SetAngularVelocity);
 }
 
 void ResetVelocity(Node* node) {

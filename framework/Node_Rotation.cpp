@@ -2,6 +2,7 @@
 
 #include "framework/EngineComponents.hpp"
 #include "framework/Node.hpp"
+#include "framework/VectorAxis.hpp"
 
 namespace Quib {
 
@@ -23,19 +24,8 @@ void SetRotation(Node* node, double x, double y, double z) {
 
 void SetRotation(Node* node, double rotation) { SetRotation(node, 0.0, 0.0, rotation); }
 
-void SetRotationX(Node* node, double rotation) {
-  const engine::Vec3 r = GetRotation(node);
-  SetRotation(node, rotation, r.y, r.z);
-}
-
-void SetRotationY(Node* node, double rotation) {
-  const engine::Vec3 r = GetRotation(node);
-  SetRotation(node, r.x, rotation, r.z);
-}
-
-void SetRotationZ(Node* node, double rotation) {
-  const engine::Vec3 r = GetRotation(node);
-  SetRotation(node, r.x, r.y, rotation);
-}
+void SetRotationX(Node* node, double rotation) { detail::SetAxis(node, 0, rotation, GetRotation, SetRotation); }
+void SetRotationY(Node* node, double rotation) { detail::SetAxis(node, 1, rotation, GetRotation, SetRotation); }
+void SetRotationZ(Node* node, double rotation) { detail::SetAxis(node, 2, rotation, GetRotation, SetRotation); }
 
 }  // namespace Quib

@@ -2,6 +2,7 @@
 
 #include "framework/EngineComponents.hpp"
 #include "framework/Node.hpp"
+#include "framework/VectorAxis.hpp"
 
 namespace Quib {
 
@@ -22,20 +23,9 @@ void SetScale(Node* node, const engine::Vec3& scale) {
 
 void SetScale(Node* node, double x, double y, double z) { SetScale(node, engine::Vec3(float(x), float(y), float(z))); }
 
-void SetScaleX(Node* node, double scale) {
-  const engine::Vec3 s = LocalScale(node);
-  SetScale(node, scale, s.y, s.z);
-}
-
-void SetScaleY(Node* node, double scale) {
-  const engine::Vec3 s = LocalScale(node);
-  SetScale(node, s.x, scale, s.z);
-}
-
-void SetScaleZ(Node* node, double scale) {
-  const engine::Vec3 s = LocalScale(node);
-  SetScale(node, s.x, s.y, scale);
-}
+void SetScaleX(Node* node, double scale) { detail::SetAxis(node, 0, scale, LocalScale, SetScale); }
+void SetScaleY(Node* node, double scale) { detail::SetAxis(node, 1, scale, LocalScale, SetScale); }
+void SetScaleZ(Node* node, double scale) { detail::SetAxis(node, 2, scale, LocalScale, SetScale); }
 
 bool GetFlipX(const Node* node) {
   engine::SpriteRenderer* sprite = node ? node->GetComponents().spriteRenderer : nullptr;

@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,16 +33,15 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "framework/Pool.hpp"
 #include "racers/Character.hpp"
+#include "tests/support/RoadAhead.hpp"
+#include "tests/support/SteeringFinger.hpp"
 #include "ui/screens/Revive.hpp"
 
 namespace {
@@ -51,6 +49,8 @@ namespace {
 using Quib::Application::Character;
 using Quib::Application::Controller;
 using Quib::Application::GameState;
+using Quib::Application::Testing::RoadAhead;
+using Quib::Application::Testing::SteeringFinger;
 
 constexpr double kDt = 1.0 / 60.0;
 constexpr int kFramesPerSecond = 60;
@@ -63,24 +63,19 @@ constexpr int kMaxRaceFrames = 60 * 60 * 8;
 class Driver {
  public:
   void Begin(const Character& ball) {
-    originX_ = ball.transform().position().x;
-    lane_ = originX_;
-    engine::Input::Get().Push(engine::PointerAction::Down, {kCentreX, kFingerY});
-    engine::Input::Get().Push(engine::PointerAction::Move, {kCentreX, kFingerY});
+    lane_ = ball.transform().position().x;
+    finger_.Down(lane_);
   }
 
   void Steer(const Character& ball, float scale) {
     if (!ball.states.create) return;
-    const engine::Vec3 p = ball.transform().position();
-    lane_ = ChooseLane(p);
-    engine::Input::Get().Push(engine::PointerAction::Move, {kCentreX + (lane_ - originX_) * scale, kFingerY});
+    lane_ = ChooseLane(ball.transform().position());
+    finger_.SlideTo(lane_, scale);
   }
 
-  void End() { engine::Input::Get().Push(engine::PointerAction::Up, {kCentreX, kFingerY}); }
+  void End() { finger_.Up(); }
 
  private:
-  static constexpr float kCentreX = engine::kVirtualWidth / 2;
-  static constexpr float kFingerY = 900;
   static constexpr float kMaxX = Quib::Application::Control::kMaxX;
   static constexpr float kLaneStep = 0.5f;
   /// Slices of road looked at ahead of the ball: about a second at race speed in all.
@@ -89,16 +84,10 @@ class Driver {
 
   /// How many slices ahead of the ball are free in lane `x` (kSlices: all of them).
   int FreeSlices(float x, const engine::Vec3& ball) {
-    auto* world = engine::PhysicsWorld::Current();
     for (int s = 0; s < kSlices; ++s) {
       const float z = ball.z + kSliceDepth * (static_cast<float>(s) + 0.5f);
       // The ball's width with a margin, from the road to just above the ball.
-      world->OverlapBox({x, ball.y, z}, {0.8f, 0.5f, kSliceDepth / 2}, engine::Quat(1, 0, 0, 0),
-                        engine::LayerMask::Of(engine::LayerMask::kShape), hits_, true);
-      for (const engine::Collider* c : hits_) {
-        const std::string& tag = c->gameObject().tag();
-        if (tag == "SHAPE" || tag == "BLOCK") return s;
-      }
+      if (road_.Obstructed({x, ball.y, z}, {0.8f, 0.5f, kSliceDepth / 2})) return s;
     }
     return kSlices;
   }
@@ -120,29 +109,14 @@ class Driver {
     }
     if (bestFree > 0) return best;
     // Shut everywhere just ahead: a ramp lifts the ball over.
-    if (const engine::GameObject* ramp = Ahead(ball, "JUMP", 2 * kSlices * kSliceDepth))
+    if (const engine::GameObject* ramp = RoadAhead::Nearest(ball, "JUMP", 2 * kSlices * kSliceDepth))
       return ramp->transform().position().x;
     return lane_;
   }
 
-  /// The nearest active object tagged `tag` from just behind the ball to `range` ahead.
-  static const engine::GameObject* Ahead(const engine::Vec3& ball, const std::string& tag, float range) {
-    const engine::GameObject* best = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (const auto& go : engine::Scene::Get().objects()) {
-      if (!go->activeInHierarchy() || go->tag() != tag) continue;
-      const float dz = go->transform().position().z - ball.z;
-      if (dz > -1 && dz < range && dz < nearest) {
-        nearest = dz;
-        best = go.get();
-      }
-    }
-    return best;
-  }
-
-  float originX_ = 0;
   float lane_ = 0;
-  std::vector<engine::Collider*> hits_;
+  SteeringFinger finger_;
+  RoadAhead road_;
 };
 
 /// Bullet allocates through its own hook, not operator new: counted apart.

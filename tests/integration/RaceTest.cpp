@@ -13,17 +13,15 @@
 #include "core/Counter.hpp"
 #include "core/Race.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/physics/LayerMask.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "framework/Pool.hpp"
 #include "racers/Character.hpp"
 #include "racers/FinishLine.hpp"
 #include "tests/support/GameHarness.hpp"
+#include "tests/support/RoadAhead.hpp"
+#include "tests/support/SteeringFinger.hpp"
 #include "track/generators/Generator.hpp"
 #include "track/generators/Plane.hpp"
 
@@ -31,6 +29,7 @@ namespace Quib::Application {
 namespace {
 
 using Testing::GameHarness;
+using Testing::RoadAhead;
 
 /// Steers the player's ball as a player would: holds a finger on the screen and slides it to
 /// the lane it wants. Each frame it looks a little way down the road for obstacles (what is on
@@ -42,12 +41,7 @@ class Driver {
   explicit Driver(GameHarness& game) : game_(game) {}
 
   /// Puts the finger down (the ball's place is where the finger starts).
-  void Begin() {
-    const Character* ball = game_.hub()->character;
-    originX_ = ball->transform().position().x;
-    game_.Press({kCentreX, kFingerY});
-    game_.MoveTo({kCentreX, kFingerY});
-  }
+  void Begin() { finger_.Down(game_.hub()->character->transform().position().x); }
 
   /// One frame of steering.
   void Steer() {
@@ -55,38 +49,28 @@ class Driver {
     if (!ball->states.create) return;
     const engine::Vec3 p = ball->transform().position();
     const float target = ChooseLane(p);
-    const float scale = game_.hub()->control->scale;
-    game_.MoveTo({kCentreX + (target - originX_) * scale, kFingerY});
+    finger_.SlideTo(target, game_.hub()->control->scale);
     if (target != lane_) ++laneChanges_;
     lane_ = target;
   }
 
-  void End() { game_.Release({kCentreX, kFingerY}); }
+  void End() { finger_.Up(); }
   int laneChanges() const { return laneChanges_; }
 
  private:
-  static constexpr float kCentreX = engine::kVirtualWidth / 2;
-  static constexpr float kFingerY = 900;
   /// How far ahead the driver looks: about two thirds of a second at race speed.
   static constexpr float kLookAhead = 24;
 
-  bool Blocked(float x, const engine::Vec3& ball) const {
-    auto* world = engine::PhysicsWorld::Current();
+  bool Blocked(float x, const engine::Vec3& ball) {
     const float depth = kLookAhead;
     // The ball's own width and a little margin, from the road to just above the ball.
-    world->OverlapBox({x, ball.y, ball.z + depth / 2}, {0.75f, 0.45f, depth / 2}, engine::Quat(1, 0, 0, 0),
-                      engine::LayerMask::Of(engine::LayerMask::kShape), hits_, true);
-    for (const engine::Collider* c : hits_) {
-      const std::string& tag = c->gameObject().tag();
-      if (tag == "SHAPE" || tag == "BLOCK") return true;
-    }
-    return false;
+    return road_.Obstructed({x, ball.y, ball.z + depth / 2}, {0.75f, 0.45f, depth / 2});
   }
 
   float ChooseLane(const engine::Vec3& ball) {
     if (!Blocked(lane_, ball)) {
       // A free road: go for the next coin when its lane is free too.
-      if (const engine::GameObject* coin = Ahead(ball, "COIN", 3 * kLookAhead)) {
+      if (const engine::GameObject* coin = RoadAhead::Nearest(ball, "COIN", 3 * kLookAhead)) {
         const float x = coin->transform().position().x;
         if (!Blocked(x, ball)) return x;
       }
@@ -104,30 +88,16 @@ class Driver {
     }
     if (bestDistance < std::numeric_limits<float>::max()) return best;
     // Walled off: a ramp ahead lifts the ball over.
-    if (const engine::GameObject* ramp = Ahead(ball, "JUMP", 2 * kLookAhead)) return ramp->transform().position().x;
+    if (const engine::GameObject* ramp = RoadAhead::Nearest(ball, "JUMP", 2 * kLookAhead))
+      return ramp->transform().position().x;
     return lane_;
   }
 
-  /// The nearest active object with `tag` from just behind the ball to `range` ahead.
-  static const engine::GameObject* Ahead(const engine::Vec3& ball, const std::string& tag, float range) {
-    const engine::GameObject* best = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (const auto& go : engine::Scene::Get().objects()) {
-      if (!go->activeInHierarchy() || go->tag() != tag) continue;
-      const float dz = go->transform().position().z - ball.z;
-      if (dz > -1 && dz < range && dz < nearest) {
-        nearest = dz;
-        best = go.get();
-      }
-    }
-    return best;
-  }
-
   GameHarness& game_;
-  float originX_ = 0;
+  Testing::SteeringFinger finger_;
+  RoadAhead road_;
   float lane_ = 0;
   int laneChanges_ = 0;
-  mutable std::vector<engine::Collider*> hits_;
 };
 
 class Race : public ::testing::TestWithParam<uint64_t> {};

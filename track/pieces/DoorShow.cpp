@@ -1,28 +1,16 @@
 #include "track/pieces/DoorShow.hpp"
 
 #include "engine/core/Time.hpp"
-#include "engine/core/Transform.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
-#include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
 
-void DoorShow::Apply() {
-  if (cells.size() < 2) return;
-  leftPosition = Motion::PlaceWall(cells[0], leftScale, true, leftScale.y / 2, 0);
-  rightPosition = Motion::PlaceWall(cells[1], rightScale, false, rightScale.y / 2, 0);
-}
+void DoorShow::Apply() { PlaceWalls(cells, leftScale.y / 2, 0); }
 
 void DoorShow::OnCreate() {
-  Figure::OnCreate();
-  activated = false;
-  phase = 0;
-  for (BlockCell* cell : cells) {
-    if (!cell) continue;
-    cell->SetColorType(BlockColorType::BlockColorOther);
-    Motion::Show(cell);
-  }
+  SplitWall::OnCreate();
+  ShowWalls(cells);
   // Drawn in this order: door width, wall height, lintel thickness.
   const float g = Math::Random(3.0f, 5.0f);
   const float h = Math::Random(3.0f, 4.0f);
@@ -39,11 +27,7 @@ void DoorShow::OnCreate() {
 }
 
 void DoorShow::UpdateDistance(float ballZ) {
-  if (!activated) {
-    if (transform().position().z - ballZ > triggerDis) return;
-    phase = 1;
-    activated = true;
-  }
+  BlockBase::UpdateDistance(ballZ);
   if (phase != 1) return;
   const auto dt = static_cast<float>(engine::Time::Get().deltaTime);
   // A right goal wider than 5 makes that wall grow.

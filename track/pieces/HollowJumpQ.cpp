@@ -5,7 +5,6 @@
 #include "framework/Math.hpp"
 #include "framework/Node_Position.hpp"
 #include "track/pieces/BlockCell.hpp"
-#include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
 
@@ -15,21 +14,11 @@ constexpr float kWallZ = 10.0f;
 constexpr float kSunk = -2.0f;
 }  // namespace
 
-void HollowJumpQ::Apply() {
-  if (blockCells.size() < 2) return;
-  leftPosition = Motion::PlaceWall(blockCells[0], leftScale, true, kWallY, kWallZ);
-  rightPosition = Motion::PlaceWall(blockCells[1], rightScale, false, kWallY, kWallZ);
-}
+void HollowJumpQ::Apply() { PlaceWalls(blockCells, kWallY, kWallZ); }
 
 void HollowJumpQ::OnCreate() {
-  Figure::OnCreate();
-  activated = false;
-  phase = 0;
-  for (BlockCell* cell : blockCells) {
-    if (!cell) continue;
-    cell->SetColorType(BlockColorType::BlockColorOther);
-    Motion::Show(cell);
-  }
+  SplitWall::OnCreate();
+  ShowWalls(blockCells);
   if (jumpCell) jumpCell->SetColorType(BlockColorType::BlockColorBall);
   const float g = Math::Random(2.5f, 4.0f);
   const float w = Math::Random(1.5f, 4.5f);
@@ -55,11 +44,7 @@ void HollowJumpQ::OnCreate() {
 }
 
 void HollowJumpQ::UpdateDistance(float ballZ) {
-  if (!activated) {
-    if (transform().position().z - ballZ > triggerDis) return;
-    phase = 1;
-    activated = true;
-  }
+  BlockBase::UpdateDistance(ballZ);
   if (phase == 1) {
     const auto dt = static_cast<float>(engine::Time::Get().deltaTime);
     leftScale.x -= 2 * leftShrink * dt;

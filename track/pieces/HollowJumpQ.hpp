@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "track/pieces/BlockBase.hpp"
+#include "track/pieces/SplitWall.hpp"
 
 namespace engine {
 class Transform;
@@ -13,8 +13,8 @@ namespace Quib::Application {
 class BlockCell;
 
 /// A closed wall on a low bar that opens when the ball comes near while a jump pad rises out
-/// of the road before the opening.
-class HollowJumpQ : public BlockBase {
+/// of the road before the opening (phase 0 waiting, 1 opening, 2 done).
+class HollowJumpQ : public SplitWall {
  public:
   /// Left wall, right wall, bar.
   std::vector<BlockCell*> blockCells;
@@ -22,11 +22,8 @@ class HollowJumpQ : public BlockBase {
   BlockCell* jumpCell = nullptr;
   /// The pad's marker.
   engine::Transform* spRender = nullptr;
-  /// 0 waiting, 1 opening, 2 done.
-  int phase = 0;
-  engine::Vec3 leftScale{0}, rightScale{0}, leftPosition{0}, rightPosition{0};
   float leftShrink = 0, rightShrink = 0, padRise = 0;
-  engine::Vec3 padPosition{0}, markerStart{0}, leftGoal{0}, rightGoal{0}, padGoal{0}, markerPosition{0};
+  engine::Vec3 padPosition{0}, markerStart{0}, padGoal{0}, markerPosition{0};
 
   void OnCreate() override;
   void UpdateDistance(float ballZ) override;

@@ -7,17 +7,10 @@ namespace Quib::Application {
 
 void LandscapeBlock::OnCreate() {
   Element::OnCreate();
-  std::vector<BlockCell*> parts;
-  for (BlockCell* cell : cells)
-    if (cell) parts.push_back(cell);
-  if (parts.size() == 1) {
-    parts[0]->SetColorType(BlockColorType::BlockColorBall);
-  } else if (parts.size() == 2) {
-    const int k = Math::Random(0, 1);
-    BlockCell* own = parts[static_cast<size_t>(k)];
-    BlockCell* other = parts[static_cast<size_t>(1 - k)];
-    own->SetColorType(BlockColorType::BlockColorBall);
-    other->SetColorType(BlockColorType::BlockColorOther);
+  const auto [parts, k] = PaintParts();
+  if (parts.size() == 2) {
+    BlockCell* own = parts[k];
+    BlockCell* other = parts[1 - k];
     const float d = Math::Random(2.5f, 5.0f);
     own->Place(d, 2, 1, k == 0 ? d / 2 - ROAD_HALF : ROAD_HALF - d / 2, 1, 0);
     other->Place(ROAD_LENGTH - d, 2, 1, k == 0 ? d / 2 : -d / 2, 1, 0);
@@ -33,19 +26,11 @@ void LandscapeBlock::OnCreate() {
         b -= kMinPart - c;
       c = kMinPart;
     }
-    parts[0]->SetColorType(BlockColorType::BlockColorOther);
     parts[0]->Place(b, 2, 1, b / 2 - ROAD_HALF, 1, 0);
-    parts[1]->SetColorType(BlockColorType::BlockColorBall);
     parts[1]->Place(a, 2, 1, b + a / 2 - ROAD_HALF, 1, 0);
-    parts[2]->SetColorType(BlockColorType::BlockColorOther);
     parts[2]->Place(c, 2, 1, ROAD_HALF - c / 2, 1, 0);
   }
   for (BlockCell* cell : parts) cell->Create(true);
-}
-
-void LandscapeBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
 }
 
 }  // namespace Quib::Application

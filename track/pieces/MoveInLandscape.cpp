@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.hpp"
-#include "engine/core/Transform.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
 #include "track/pieces/PieceMotion.hpp"
@@ -14,16 +13,10 @@ namespace {
 float FrameTime() { return static_cast<float>(engine::Time::Get().deltaTime); }
 }  // namespace
 
-void MoveInLandscape::Apply() {
-  if (cells.size() < 2) return;
-  leftPosition = Motion::PlaceWall(cells[0], leftScale, true, 1, 0);
-  rightPosition = Motion::PlaceWall(cells[1], rightScale, false, 1, 0);
-}
+void MoveInLandscape::Apply() { PlaceWalls(cells, 1, 0); }
 
 void MoveInLandscape::OnCreate() {
-  Figure::OnCreate();
-  activated = false;
-  phase = 0;
+  SplitWall::OnCreate();
   for (BlockCell* cell : cells)
     if (cell) cell->SetColorType(BlockColorType::BlockColorOther);
   leftScale = {0, 2, 1};
@@ -38,13 +31,13 @@ void MoveInLandscape::OnCreate() {
   for (BlockCell* cell : cells) Motion::Hide(cell);
 }
 
+void MoveInLandscape::Activate() {
+  SplitWall::Activate();
+  for (BlockCell* cell : cells) Motion::Show(cell);
+}
+
 void MoveInLandscape::UpdateDistance(float ballZ) {
-  if (!activated) {
-    if (transform().position().z - ballZ > triggerDis) return;
-    phase = 1;
-    activated = true;
-    for (BlockCell* cell : cells) Motion::Show(cell);
-  }
+  BlockBase::UpdateDistance(ballZ);
   const float dt = FrameTime();
   if (phase == 1) {
     leftSpeed += leftSpeed * dt * 3;
@@ -83,14 +76,8 @@ void MoveInLandscape::UpdateColor() {
 }
 
 void MoveOutLandscape::OnCreate() {
-  Figure::OnCreate();
-  activated = false;
-  phase = 0;
-  for (BlockCell* cell : cells) {
-    if (!cell) continue;
-    cell->SetColorType(BlockColorType::BlockColorOther);
-    Motion::Show(cell);
-  }
+  SplitWall::OnCreate();
+  ShowWalls(cells);
   const float w = Math::Random(3.0f, 7.0f);
   leftScale = {w, 2, 1};
   rightScale = {10 - w, 2, 1};
@@ -104,11 +91,7 @@ void MoveOutLandscape::OnCreate() {
 }
 
 void MoveOutLandscape::UpdateDistance(float ballZ) {
-  if (!activated) {
-    if (transform().position().z - ballZ > triggerDis) return;
-    phase = 1;
-    activated = true;
-  }
+  BlockBase::UpdateDistance(ballZ);
   if (phase != 1) return;
   const float dt = FrameTime();
   leftSpeed += leftSpeed * dt * 3;

@@ -3,25 +3,15 @@
 #include "engine/core/Time.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
-#include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
 
-void MoveMidLandscape::Apply() {
-  if (cells.size() < 2) return;
-  leftPosition = Motion::PlaceWall(cells[0], leftScale, true, 1, 0);
-  rightPosition = Motion::PlaceWall(cells[1], rightScale, false, 1, 0);
-}
+void MoveMidLandscape::Apply() { PlaceWalls(cells, 1, 0); }
 
 void MoveMidLandscape::OnCreate() {
-  Figure::OnCreate();
-  activated = false;
+  SplitWall::OnCreate();
   phase = Math::Random(1, 2);
-  for (BlockCell* cell : cells) {
-    if (!cell) continue;
-    cell->SetColorType(BlockColorType::BlockColorOther);
-    Motion::Show(cell);
-  }
+  ShowWalls(cells);
   const float w = Math::Random(4.0f, 5.0f);
   gapSize = {w, 2, 1};
   leftScale = {1, 2, 1};

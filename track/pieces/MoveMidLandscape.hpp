@@ -2,24 +2,20 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "track/pieces/BlockBase.hpp"
+#include "track/pieces/SplitWall.hpp"
 
 namespace Quib::Application {
 
 class BlockCell;
 
 /// A wall across the road whose opening slides from side to side without end, from the
-/// moment it is laid.
-class MoveMidLandscape : public BlockBase {
+/// moment it is laid (phase 1: the opening moves right; 2: it moves left).
+class MoveMidLandscape : public SplitWall {
  public:
   /// Left wall, right wall.
   std::vector<BlockCell*> cells;
-  engine::Vec3 leftScale{0}, rightScale{0}, leftPosition{0}, rightPosition{0};
   /// The first opening's size.
   engine::Vec3 gapSize{0};
-  engine::Vec3 leftGoal{0}, rightGoal{0};
-  /// 1: the opening moves right; 2: it moves left.
-  int phase = 1;
   float slideSpeed = 0;
 
   void OnCreate() override;

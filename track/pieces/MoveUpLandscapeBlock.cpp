@@ -11,18 +11,12 @@ namespace Quib::Application {
 
 void MoveUpLandscapeBlock::OnCreate() {
   BlockBase::OnCreate();
-  std::vector<BlockCell*> parts;
-  for (BlockCell* cell : cells)
-    if (cell) parts.push_back(cell);
+  const auto [parts, k] = PaintParts();
   if (parts.size() == 1) {
-    parts[0]->SetColorType(BlockColorType::BlockColorBall);
     Quib::SetPosition(parts[0], Math::Random(2.0f, 6.0f), sunkY, 0);
   } else if (parts.size() == 2) {
-    const int k = Math::Random(0, 1);
-    BlockCell* own = parts[static_cast<size_t>(k)];
-    BlockCell* other = parts[static_cast<size_t>(1 - k)];
-    own->SetColorType(BlockColorType::BlockColorBall);
-    other->SetColorType(BlockColorType::BlockColorOther);
+    BlockCell* own = parts[k];
+    BlockCell* other = parts[1 - k];
     const float w = Math::Random(2.5f, 4.0f);
     const float u = Math::Random(2.0f, 3.0f);
     // The ball's part flush with its edge, the other part a little way in from it.
@@ -36,11 +30,8 @@ void MoveUpLandscapeBlock::OnCreate() {
       a = 3;
       c = 2.5f;
     }
-    parts[0]->SetColorType(BlockColorType::BlockColorOther);
     parts[0]->Place(a, 2, 1, a / 2 - 1, sunkY, 0);
-    parts[1]->SetColorType(BlockColorType::BlockColorBall);
     parts[1]->Place(b, 2, 1, a + b / 2 - 1, sunkY, 0);
-    parts[2]->SetColorType(BlockColorType::BlockColorOther);
     parts[2]->Place(c, 2, 1, 9 - c / 2, sunkY, 0);
   }
   for (BlockCell* cell : parts) Motion::Show(cell);
@@ -52,11 +43,6 @@ void MoveUpLandscapeBlock::Activate() {
     const engine::Vec3 p = cell->transform().localPosition();
     cell->Sequence({Move(cell, 0.2, p.x, 1, p.z, engine::Ease::InOutSine)});
   }
-}
-
-void MoveUpLandscapeBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
 }
 
 }  // namespace Quib::Application
