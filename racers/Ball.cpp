@@ -199,7 +199,8 @@ void Ball::UpdateInfo(int position) {
   // The race ranks every tenth frame: rewrite a label only when it shows something else, so
   // a steady field costs no allocations.
   if (const engine::TextMesh* mesh = info->text->GetComponents().textMesh; mesh && mesh->text() == label) return;
-  info->text->SetData(std::vector<std::string>{std::move(label)});
+  // The braced-list overload: the text fills the label in with no vector made here.
+  info->text->SetData({label});
 }
 
 // ---------------------------------------------------------------- speed and race

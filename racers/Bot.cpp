@@ -31,8 +31,19 @@ constexpr float kFirstLane = 1.55f;
 constexpr float kLaneStep = 0.1f;
 // A failed plan shortens the look-ahead so the next one sees less.
 constexpr float kShortenOnFail = 5.0f;
+// Every candidate lies on the road, a lane step from the next: the planner's lists never hold
+// more than this, so buffers of this size never grow mid-race.
+constexpr size_t kMaxLanes = static_cast<size_t>(2 * Bot::kRoadHalf / kLaneStep) + 2;
+// Obstacles one lane probe may meet at once; more only grows the buffer once.
+constexpr size_t kProbeHits = 16;
 
 }  // namespace
+
+Bot::Bot() {
+  candidates.reserve(kMaxLanes);
+  pool_.reserve(kMaxLanes);
+  probeHits_.reserve(kProbeHits);
+}
 
 // ---------------------------------------------------------------- life cycle
 

@@ -17,7 +17,8 @@ namespace Quib::Application {
 class Bot : public Ball {
  public:
   // Editor values.
-  /// The look-ahead box, a trigger on the bot; its depth grows from the bot's centre forward.
+  /// The look-ahead box, a trigger on a child of the bot; its depth grows from the bot's centre
+  /// forward.
   engine::BoxCollider* vision = nullptr;
   float minSpeedMin = 16, minSpeedMax = 18;
   float maxSpeedMin = 28, maxSpeedMax = 32;
@@ -46,6 +47,8 @@ class Bot : public Ball {
   static constexpr float kCatchUpBelowPlayer = 10.0f;
   /// A bot further than this ahead of the camera when it is released was never passed.
   static constexpr float kPassedDistance = 90.0f;
+
+  Bot();
 
   /// The lane planner: chooses a free lane beside the obstacle at (x, y, z) and slides there.
   virtual void PlanDodge(float x, float y, float z, Quib::Node* obstacle);

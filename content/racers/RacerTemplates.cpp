@@ -268,7 +268,13 @@ engine::Template BotTemplate(Controller* hub) {
             go->SetLayer(engine::LayerMask::kBall);
             AddMesh(go, BallMesh(), BallMaterial("racer.ball"));
             RacerBody(go);
-            auto* vision = go->AddComponent<engine::BoxCollider>();
+            // A child without a body of its own: the box rides on the bot's body, and its
+            // contact messages reach the bot's behaviours. Tagged as the bot, so what it
+            // touches takes it for a ball.
+            GameObject* eye = Child("vision", &go->transform());
+            eye->SetTag("BALL");
+            eye->SetLayer(T::kVisionLayer);
+            auto* vision = eye->AddComponent<engine::BoxCollider>();
             vision->SetTrigger(true);
             vision->SetSize({T::kVisionWidth, T::kVisionHeight, 0});
             vision->SetEnabled(false);

@@ -53,6 +53,11 @@ constexpr float kBotIncreaseSpeedMin = 1.5f, kBotIncreaseSpeedMax = 2.5f;
 // graze the ball is seen, and 1 high, the ball's own height.
 constexpr float kVisionWidth = 1.2f;
 constexpr float kVisionHeight = 1.0f;
+// The look-ahead box sits on a child object on a physics layer of its own that meets the
+// obstacle layer alone: on the ball layer it also met every road slab under it and every
+// racer and box around it, for nothing the bot reads, and those pairs made most of a physics
+// step. 12 is the first layer after the game's own.
+constexpr int kVisionLayer = 12;
 
 // ---- trail and label
 // A short streak: 0.25 s at race speed is about 8 m, enough to read the speed without hiding
@@ -116,12 +121,21 @@ constexpr int kFinishLines = 5;
 // The ramp's surface sits this much above the road slabs that keep being laid under it.
 constexpr float kFinishSurfaceLift = 0.02f;
 
-// ---- pools prepared before the first race (they grow on demand)
-constexpr int kBotPrepare = 24;
-constexpr int kTrailPrepare = 24;
-constexpr int kInfoPrepare = 24;
-constexpr int kBurstPrepare = 4;
-constexpr int kShardPrepare = 64;
+// ---- pools prepared before the first race (they grow on demand): enough that a race at any
+// level makes no new objects, which cost a frame hundreds of allocations when they do.
+// Bots are laid at most 120 ahead of the camera and go 100 behind it, so however large the
+// field, some 40 are out at once: the most seen over eight seeds at levels 1, 21 and 61 was
+// 44. Each one takes a label, and a trail as the player does.
+constexpr int kBotPrepare = 48;
+constexpr int kInfoPrepare = kBotPrepare;
+constexpr int kTrailPrepare = kBotPrepare + 1;
+// One flash per death in view, gone in 0.3 s: five at once was the most seen.
+constexpr int kBurstPrepare = 8;
+// A death in view throws 20 shards for half a second and, on the road, leaves a ring and ten
+// dots there until the camera is 100 past them, some 7 s later: the pile grows with the deaths
+// of a crowded stretch, up to 190 over eight seeds at levels 1 to 61. A shard is a small box
+// (a few kilobytes), so the margin is cheap.
+constexpr int kShardPrepare = 200;
 constexpr int kBoostPadPrepare = 8;
 
 }  // namespace Quib::Application::Content::Tuning

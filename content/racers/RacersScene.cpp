@@ -4,13 +4,24 @@
 #include "content/racers/RacerTemplates.hpp"
 #include "content/racers/RacerTuning.hpp"
 #include "core/Controller.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "racers/Character.hpp"
 
 namespace Quib::Application::Content {
 
 namespace T = Tuning;
 
+void SetUpVisionLayer(engine::PhysicsWorld* world) {
+  using engine::LayerMask;
+  LayerMask::SetLayerName(T::kVisionLayer, "VISION");
+  if (!world) return;
+  for (int layer = 0; layer < LayerMask::kCount; ++layer)
+    world->IgnoreLayerCollision(T::kVisionLayer, layer, layer != LayerMask::kShape);
+}
+
 void BuildRacers(SceneBuild& build) {
+  SetUpVisionLayer(engine::PhysicsWorld::Current());
   Controller* hub = build.hub;
   Character* ch = BuildCharacter(hub);
   if (!hub) return;

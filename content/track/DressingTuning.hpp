@@ -35,9 +35,10 @@ constexpr float kMileTextSize = 3.0f;
 
 // Pools prepared before the first race: what one look-ahead window (250, plus 100 behind the
 // camera) holds at once, so a race makes no new objects. Decorations: a pair every 30 to 50
-// over 400; dust: 1 or 2 specks every 4 to 8 over 350, doubled while boosted.
+// over 400; dust: 1 or 2 specks every 4 to 8 over 350, doubled while boosted, and drifting
+// back towards the camera: up to 173 were out at once over eight seeds at levels 1 to 61.
 constexpr int kDecorationPrepare = 28;
-constexpr int kDustPrepare = 120;
+constexpr int kDustPrepare = 200;
 constexpr int kSignPrepare = 8;
 
 // Dust around the road: up to 12 from the centre line, from just above the road to head
