@@ -19,14 +19,40 @@ namespace Quib::Application {
 
 namespace {
 
+// The full storage keys, built once: a save runs on every coin paid and would otherwise build
+// every key string anew.
+struct StoredKeys {
+  const std::string currency = Counter::Key("currency");
+  const std::string games = Counter::Key("games");
+  const std::string trackCurrent = Counter::Key("track.current");
+  const std::string trackMax = Counter::Key("track.max");
+  const std::string tutorial = Counter::Key("tutorial");
+  const std::string shield = Counter::Key("shield");
+  const std::string fly = Counter::Key("fly");
+  const std::string maxDistance = Counter::Key("maxDistance");
+  const std::string newBallCount = Counter::Key("newBallCount");
+  const std::string trackPassLv = Counter::Key("track.passLv");
+  const std::string trackAwardLv = Counter::Key("track.awardLv");
+  const std::string trackLvRewardCount = Counter::Key("track.lvRewardCount");
+  const std::string rewardDistance = Counter::Key("rewardDistance");
+  const std::string disRewardCount = Counter::Key("disRewardCount");
+  const std::string wordIndex = Counter::Key("wordIndex");
+  const std::string wordStatus = Counter::Key("wordStatus");
+};
+
+const StoredKeys& Keys() {
+  static const StoredKeys keys;
+  return keys;
+}
+
 // Every counter value is a count or a distance: a damaged save must not bring back a negative
 // one, nor one past 32 bits that would wrap when narrowed.
-int32_t Load(const std::string& name, int32_t def = 0) {
-  const int64_t v = Quib::Storage::GetInt(Counter::Key(name), def);
+int32_t Load(const std::string& key, int32_t def = 0) {
+  const int64_t v = Quib::Storage::GetInt(key, def);
   return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
 }
 
-void Store(const std::string& name, int64_t value) { Quib::Storage::SetInt(Counter::Key(name), value); }
+void Store(const std::string& key, int64_t value) { Quib::Storage::SetInt(key, value); }
 
 }  // namespace
 
@@ -71,7 +97,7 @@ void Counter::OnFinish() {
     values.rewardDistance += values.distance;
     if (values.distance > values.maxDistance) {
       values.maxDistance = values.distance;
-      Store("maxDistance", values.maxDistance);
+      Store(Keys().maxDistance, values.maxDistance);
       if (AdsManager* ads = AdsManager::Ins()) ads->UploadScore(0, values.maxDistance);
     }
   }
@@ -82,27 +108,27 @@ void Counter::OnFinish() {
 
 void Counter::Reset() {
   values.runCoins = 0;
-  values.currency = Load("currency");
-  values.games = Load("games");
+  values.currency = Load(Keys().currency);
+  values.games = Load(Keys().games);
   // Past the last level the level data repeats its last row; the cap keeps the field and the
   // finish distance (100 a level) within their types.
-  values.track.current = std::min(Load("track.current"), kMaxLevel);
-  values.tutorial = Load("tutorial");
-  values.shield = Load("shield");
-  values.fly = Load("fly");
-  values.maxDistance = Load("maxDistance");
-  values.newBallCount = Load("newBallCount");
+  values.track.current = std::min(Load(Keys().trackCurrent), kMaxLevel);
+  values.tutorial = Load(Keys().tutorial);
+  values.shield = Load(Keys().shield);
+  values.fly = Load(Keys().fly);
+  values.maxDistance = Load(Keys().maxDistance);
+  values.newBallCount = Load(Keys().newBallCount);
   LoadWord();
-  values.track.passLv = Load("track.passLv");
-  values.track.awardLv = Load("track.awardLv");
-  values.track.lvRewardCount = Load("track.lvRewardCount");
+  values.track.passLv = Load(Keys().trackPassLv);
+  values.track.awardLv = Load(Keys().trackAwardLv);
+  values.track.lvRewardCount = Load(Keys().trackLvRewardCount);
   if (values.track.awardLv == 0) {
     values.track.awardLv = 3;
-    Store("track.awardLv", values.track.awardLv);
+    Store(Keys().trackAwardLv, values.track.awardLv);
     Quib::Storage::Save();
   }
-  values.rewardDistance = Load("rewardDistance");
-  values.disRewardCount = Load("disRewardCount");
+  values.rewardDistance = Load(Keys().rewardDistance);
+  values.disRewardCount = Load(Keys().disRewardCount);
   const int32_t n = values.disRewardCount;
   values.disRewardTarget = n <= 3 ? 15000 : (n <= 7 ? 20000 : 25000);
   values.disReward = std::min(300, 20 * n + 80);
@@ -113,30 +139,30 @@ void Counter::Reset() {
   if (values.shield > 0) {
     values.fly += values.shield;
     values.shield = 0;
-    Store("fly", values.fly);
-    Store("shield", values.shield);
+    Store(Keys().fly, values.fly);
+    Store(Keys().shield, values.shield);
     Quib::Storage::Save();
   }
   UpdateData();
 }
 
 void Counter::Save() {
-  Store("currency", values.currency);
-  Store("games", values.games);
-  Store("track.current", values.track.current);
-  Store("track.max", values.track.max);
-  Store("tutorial", values.tutorial);
-  Store("rewardDistance", values.rewardDistance);
-  Store("disRewardCount", values.disRewardCount);
-  Store("track.passLv", values.track.passLv);
-  Store("track.awardLv", values.track.awardLv);
-  Store("track.lvRewardCount", values.track.lvRewardCount);
+  Store(Keys().currency, values.currency);
+  Store(Keys().games, values.games);
+  Store(Keys().trackCurrent, values.track.current);
+  Store(Keys().trackMax, values.track.max);
+  Store(Keys().tutorial, values.tutorial);
+  Store(Keys().rewardDistance, values.rewardDistance);
+  Store(Keys().disRewardCount, values.disRewardCount);
+  Store(Keys().trackPassLv, values.track.passLv);
+  Store(Keys().trackAwardLv, values.track.awardLv);
+  Store(Keys().trackLvRewardCount, values.track.lvRewardCount);
   SaveWord(false);
   Quib::Storage::Save();
 }
 
 void Counter::UpdateData() {
-  if (texts.currencyGame) texts.currencyGame->SetData(std::vector<int>{values.currency});
+  if (texts.currencyGame) texts.currencyGame->SetData({values.currency});
 }
 
 // ---------------------------------------------------------------- coins and charges
@@ -157,38 +183,38 @@ bool Counter::OnSubCoin(int n) {
 void Counter::BuyFly(int n) {
   values.fly += n;
   UpdateData();
-  Store("fly", values.fly);
+  Store(Keys().fly, values.fly);
   Quib::Storage::Save();
 }
 
 void Counter::BuyShield(int n) {
   values.shield += n;
   UpdateData();
-  Store("shield", values.shield);
+  Store(Keys().shield, values.shield);
   Quib::Storage::Save();
 }
 
 void Counter::UseFly() {
   values.fly = std::max(0, values.fly - 1);
-  Store("fly", values.fly);
+  Store(Keys().fly, values.fly);
   Quib::Storage::Save();
 }
 
 void Counter::UseShield() {
   values.shield = std::max(0, values.shield - 1);
-  Store("shield", values.shield);
+  Store(Keys().shield, values.shield);
   Quib::Storage::Save();
 }
 
 void Counter::IncTutorial() {
   values.tutorial += 1;
-  Store("tutorial", values.tutorial);
+  Store(Keys().tutorial, values.tutorial);
   Quib::Storage::Save();
 }
 
 void Counter::addPassLv() {
   values.track.passLv += 1;
-  Store("track.passLv", values.track.passLv);
+  Store(Keys().trackPassLv, values.track.passLv);
   Quib::Storage::Save();
 }
 
@@ -203,12 +229,12 @@ void Counter::RewardDistance() {
 
 void Counter::AddNewBall() {
   values.newBallCount += 1;
-  Store("newBallCount", values.newBallCount);
+  Store(Keys().newBallCount, values.newBallCount);
 }
 
 void Counter::SubNewBall() {
   values.newBallCount = 0;
-  Store("newBallCount", values.newBallCount);
+  Store(Keys().newBallCount, values.newBallCount);
 }
 
 // ---------------------------------------------------------------- word collection
@@ -220,8 +246,8 @@ void Counter::SetWord(int index) {
 
 void Counter::LoadWord() {
   // Word 0 is the placeholder record; an index outside the ball words comes from a damaged save.
-  values.wordIndex = std::clamp(Load("wordIndex", 1), 1, kBallWordCount - 1);
-  values.wordStatusText = Quib::Storage::GetString(Key("wordStatus"));
+  values.wordIndex = std::clamp(Load(Keys().wordIndex, 1), 1, kBallWordCount - 1);
+  values.wordStatusText = Quib::Storage::GetString(Keys().wordStatus);
   SetWord(values.wordIndex);
   remainingLetters.clear();
   wordStatus.assign(letters.size(), false);
@@ -249,8 +275,8 @@ void Counter::NewWord(int i) {
 void Counter::SaveWord(bool flush) {
   values.wordStatusText.clear();
   for (bool collected : wordStatus) values.wordStatusText.push_back(collected ? '1' : '0');
-  Store("wordIndex", values.wordIndex);
-  Quib::Storage::SetString(Key("wordStatus"), values.wordStatusText);
+  Store(Keys().wordIndex, values.wordIndex);
+  Quib::Storage::SetString(Keys().wordStatus, values.wordStatusText);
   if (flush) Save();
 }
 

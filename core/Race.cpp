@@ -26,6 +26,8 @@ void Race::OnMenu() {
   trackDistance = endless ? count * 1000 + 2500 : (counter ? counter->values.finishDistance : 1800);
   ranking.fill(nullptr);
   ranking[3] = controller ? controller->character : nullptr;
+  // The player and at most every bot of the race, so placing them never grows the list mid-race.
+  balls.reserve(static_cast<size_t>(std::max(count, 0)) + 1);
 }
 
 void Race::UpdateGame() {
@@ -59,9 +61,16 @@ void Race::UpdatePositions() {
       if (bot && bot->states.create && bot->transform().position().z > playerZ - kRankRange) balls.push_back(bot);
     }
   }
-  // Stable, so equal z keep pool order and runs repeat exactly.
-  std::stable_sort(balls.begin(), balls.end(),
-                   [](const Ball* a, const Ball* b) { return a->transform().position().z < b->transform().position().z; });
+  // Stable, so equal z keep pool order and runs repeat exactly. An insertion sort: the list is
+  // a handful of balls, mostly in order already, and std::stable_sort takes a heap buffer on
+  // every call.
+  for (size_t i = 1; i < balls.size(); ++i) {
+    Ball* ball = balls[i];
+    const float z = ball->transform().position().z;
+    size_t j = i;
+    for (; j > 0 && z < balls[j - 1]->transform().position().z; --j) balls[j] = balls[j - 1];
+    balls[j] = ball;
+  }
   // Every passed bot counts as behind the rearmost ball in the list.
   int place = count - destroyCount + 1;
   for (Ball* ball : balls) {

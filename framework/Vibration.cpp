@@ -1,11 +1,15 @@
 #include "framework/Vibration.hpp"
 
+#include <string>
+
 #include "framework/AudioSwitch.hpp"
 
 namespace Quib {
 
 namespace {
-constexpr const char* kKey = "states.vibration";
+// Built with the program: a key this long does not fit a short string, and the first read comes
+// in the middle of a race.
+const std::string kKey = "states.vibration";
 bool loaded = false;
 }  // namespace
 

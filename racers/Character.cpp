@@ -82,6 +82,9 @@ bool HasState(const UI::Store::Reference& r, Screens::Store::StoreItemState s) {
 void Character::OnStart() {
   Ball::OnStart();
   color = engine::Color::HSVToRGB(0, 1, 1);
+  // Room for the obstacles one flight passes within a switch-off time, taken before any race.
+  disabledColliders_.reserve(8);
+  pendingRestores_.reserve(8);
 }
 
 void Character::OnCreate() {
@@ -109,6 +112,8 @@ void Character::OnDeactivated() {
   // Deactivation kills the delayed switch-on of an obstacle hit harmlessly just before: the
   // obstacle must not stay without its collider for the rest of the race.
   RestoreDisabledColliders();
+  // The delayed switch-ons died with the node's chains.
+  pendingRestores_.clear();
 }
 
 void Character::OnRelease() {
@@ -209,8 +214,8 @@ void Character::OnCollisionEnterWithShape(const engine::Collision& collision) {
     if (!hit) return;
     hit->SetEnabled(false);
     disabledColliders_.emplace_back(hit);
-    engine::Ref<engine::Collider> ref(hit);
-    Sequence({Quib::Delay(this, kPassThroughTime), Quib::Finish(this, [this, ref] { RestoreCollider(ref.get()); })});
+    pendingRestores_.push_back({hit, engine::Ref<engine::Collider>(hit)});
+    Sequence({Quib::Delay(this, kPassThroughTime), Quib::Finish(this, [this, hit] { RestorePending(hit); })});
     return;
   }
   // Obstacles only kill while the race is on.
@@ -222,6 +227,15 @@ void Character::OnCollisionEnterWithShape(const engine::Collision& collision) {
 void Character::RestoreCollider(engine::Collider* c) {
   std::erase_if(disabledColliders_, [c](const engine::Ref<engine::Collider>& r) { return !r || r.get() == c; });
   if (c) c->SetEnabled(true);
+}
+
+void Character::RestorePending(engine::Collider* c) {
+  auto it = std::find_if(pendingRestores_.begin(), pendingRestores_.end(),
+                         [c](const PendingRestore& p) { return p.collider == c; });
+  if (it == pendingRestores_.end()) return;
+  engine::Collider* alive = it->ref.get();
+  pendingRestores_.erase(it);
+  RestoreCollider(alive);
 }
 
 void Character::RestoreDisabledColliders() {

@@ -127,7 +127,18 @@ class Character : public Ball {
   void StartGuard();
   /// Colliders switched off by harmless hits and not yet switched back on.
   std::vector<engine::Ref<engine::Collider>> disabledColliders_;
+  /// A delayed switch-on waiting to run: the collider it was started for and a handle that
+  /// tells whether it still exists. The callback keeps only the plain pointer, so the
+  /// std::function holding it needs no heap.
+  struct PendingRestore {
+    engine::Collider* collider = nullptr;
+    engine::Ref<engine::Collider> ref;
+  };
+  /// In start order, which is also the order the equal delays end in.
+  std::vector<PendingRestore> pendingRestores_;
   void RestoreCollider(engine::Collider* c);
+  /// Runs the oldest waiting switch-on started for `c`.
+  void RestorePending(engine::Collider* c);
   void RestoreDisabledColliders();
   int TrackLevel() const;
 };

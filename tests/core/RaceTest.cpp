@@ -96,6 +96,25 @@ TEST_F(RaceTest, PassedBotsCountAsBehind) {
   EXPECT_EQ(race->ranking[2], a);
 }
 
+TEST_F(RaceTest, BallsLevelInZKeepTheirListOrder) {
+  race->OnMenu();  // 16 bots: the rearmost ranked ball is 17th
+  RankedBall* first = Bot(50);
+  RankedBall* ahead = Bot(70);
+  RankedBall* second = Bot(50);
+  PlayerAt(50);
+  RankedBall* rear = Bot(30);
+  RankedBall* third = Bot(50);
+  race->UpdatePositions();
+  // The player leads the list, then the bots in pool order; among equal z the earlier one is
+  // taken as further back, and two updates of the same field give the same places.
+  const std::vector<Ball*> expected = {rear, character, first, second, third, ahead};
+  EXPECT_EQ(race->balls, expected);
+  race->UpdatePositions();
+  EXPECT_EQ(race->balls, expected);
+  EXPECT_EQ(character->GetRacePosition(), 16);
+  EXPECT_EQ(third->GetRacePosition(), 13);
+}
+
 TEST_F(RaceTest, NoPlacesInTheEndlessGameAtTheFinishOrWithoutThePlayer) {
   race->OnMenu();
   PlayerAt(0);

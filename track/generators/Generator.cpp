@@ -98,7 +98,7 @@ void Generator::ChangeSegment() {
     Quib::SetPosition(mileText, plane->position + engine::Vec3(0, 7.5f, -10));
     const float characterZ =
         controller->character ? controller->character->transform().position().z : 0.0f;
-    mileText->SetData(std::vector<int>{static_cast<int>(Math::Round(characterZ / kMileStep) * kMileStep)});
+    mileText->SetData({static_cast<int>(Math::Round(characterZ / kMileStep) * kMileStep)});
   }
   position = plane->position;
   if (breakRoad && raceItems.scenarious) {

@@ -19,7 +19,22 @@ namespace {
 /// A scenario does not start a piece with this little of the segment left before a gap.
 constexpr float kGapRoomNeeded = 100.0f;
 
+/// Room for the pools allowed at one x (a pool once per range that holds it): more than the
+/// longest list of any kind, so a step never grows it.
+constexpr size_t kCandidateRoom = 64;
+
+// Shared by every kind and kept across calls, so that a step allocates nothing.
+std::vector<Quib::Pool*>& Candidates() {
+  static thread_local std::vector<Quib::Pool*> candidates;
+  return candidates;
+}
+
 }  // namespace
+
+void Scenario::Start() {
+  Components::Start();
+  Candidates().reserve(kCandidateRoom);
+}
 
 void Scenario::Reset() {
   if (scenarious) {
@@ -60,8 +75,7 @@ bool Scenario::Allows(const Quib::Pool* pool, double x) {
 }
 
 Figure* Scenario::PickFigure(const std::vector<Quib::Pool*>& pools, double x) {
-  // Kept across calls so that a step allocates nothing once the list has grown.
-  static thread_local std::vector<Quib::Pool*> candidates;
+  std::vector<Quib::Pool*>& candidates = Candidates();
   candidates.clear();
   for (Quib::Pool* pool : pools) {
     const Figure* f = Figure::TemplateOf(pool);

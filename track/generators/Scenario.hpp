@@ -23,6 +23,8 @@ class Scenario : public Components {
   /// Length of the section still to lay.
   double remaining = 1.0;
 
+  /// Takes the room of the pool choice before the race.
+  void Start() override;
   /// Starts a section at the sequencer's cursor (x kept) with a freshly drawn length.
   void Reset() override;
   /// The base rule, and more than 100 left of the segment when the road breaks ahead.

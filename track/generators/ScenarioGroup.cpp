@@ -14,6 +14,12 @@
 
 namespace Quib::Application {
 
+void ScenarioGroup::Start() {
+  Scenario::Start();
+  // Each pool once, or the one fallback: the list never outgrows this.
+  candidates.reserve(elements.size() + 1);
+}
+
 void ScenarioGroup::Reset() {
   Scenario::Reset();
   OnReset();

@@ -19,6 +19,8 @@ class ScenarioGroup : public Scenario {
   /// Working list of the pools allowed for the current step.
   std::vector<Quib::Pool*> candidates;
 
+  /// Takes the room of `candidates` for every pool of `elements`.
+  void Start() override;
   void Reset() override;
   void OnReset() override;
   void Complete() override;

@@ -65,7 +65,7 @@ void Finish::ShowMultiplier() {
   if (!videoRewardMul) return;
   Activate(videoRewardMul);
   SetFade(videoRewardMul, 1);
-  videoRewardMul->SetData(std::vector<int>{rewardMultiplier});
+  videoRewardMul->SetData({rewardMultiplier});
 }
 
 void Finish::FillRow(Ranking& row, int index, int& place) {
@@ -151,7 +151,7 @@ void Finish::OnShowFaded() {
     if (texts.restart) texts.restart->SetText(loc.Get("CONTINUE"));
     Activate(texts.textRank);
     Activate(texts.textRankSt);
-    if (texts.textRank) texts.textRank->SetData(std::vector<int>{character->GetRacePosition()});
+    if (texts.textRank) texts.textRank->SetData({character->GetRacePosition()});
     Sequence({Delay(this, 0.5), Quib::Finish(this, [this] { OnWinShown(); })});
     return;
   }

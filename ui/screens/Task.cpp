@@ -10,6 +10,13 @@
 
 namespace Quib::Application::Screens {
 
+// Room for the amounts a burst of awards announces within one pay delay, taken when the overlay
+// is built rather than at the first coin of a race.
+Task::Task() {
+  pending_.reserve(8);
+  paid_.reserve(8);
+}
+
 void Task::AddCoinAni(int amount) {
   if (ani) {
     ani->gameObject().SetActive(true);

@@ -18,6 +18,8 @@ class Task : public Screen {
 
   static constexpr double kPayDelay = 0.5;
 
+  Task();
+
   /// Plays the coin animation and pays `amount` (saved at once) after the delay.
   void AddCoinAni(int amount);
   void OnGame() {}
