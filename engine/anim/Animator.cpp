@@ -66,6 +66,20 @@ void Animator::AdvanceAll(double scaledDt, double unscaledDt) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   targets_.clear();
+  // A cache entry for every tracked path, still unresolved: objects are looked up at first
+  // use as before, but that first use (often mid-race for a pooled object) adds no node.
+  if (controller_) {
+    for (int l = 0; l < controller_->layerCount(); ++l) {
+      for (const AnimState& st : controller_->layer(l).states) {
+        for (const auto& t : st.clip.activeTracks())
+          if (!t.path.empty()) targets_.try_emplace(t.path);
+        for (const auto& t : st.clip.vec3Tracks())
+          if (!t.path.empty()) targets_.try_emplace(t.path);
+        for (const auto& t : st.clip.floatTracks())
+          if (!t.path.empty()) targets_.try_emplace(t.path);
+      }
+    }
+  }
   ResetToDefaults();
 }
 
@@ -379,7 +393,11 @@ GameObject* Animator::Target(const std::string& path) {
       Log::Warn("animator on '", gameObject().name(), "': no object at '", path, "'");
     return nullptr;
   }
-  targets_[path] = Ref<GameObject>(&t->gameObject());
+  if (it != targets_.end()) {
+    it->second = Ref<GameObject>(&t->gameObject());
+  } else {
+    targets_.emplace(path, Ref<GameObject>(&t->gameObject()));
+  }
   return &t->gameObject();
 }
 

@@ -25,6 +25,7 @@ constexpr float kTeleportDistance = 2.0f;
 // A moved collider without a body goes back to being static after this many still steps.
 constexpr int kMoverRestSteps = 30;
 constexpr float kDefaultMargin = 0.04f;
+constexpr size_t kBodyCollidersReserved = 4;
 
 // Surfaces combine as the average of both sides, so a bouncy pad bounces a plain ball.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -224,7 +225,8 @@ Rigidbody* BulletWorld::ResolveOwner(Collider& c) {
 void BulletWorld::AddCollider(Collider& c) {
   if (c.slot_ >= 0) return;
   changed_ = true;
-  // A collider that was here before brings its proxy back (see RemoveCollider).
+  // Colliders come with a proxy (see Collider's constructor); one that outlived a world
+  // needs a new one.
   if (!c.proxy_) c.proxy_ = std::make_unique<detail::ColliderProxy>();
   c.dirty_ = Collider::kShapeDirty | Collider::kMaterialDirty;
   Rigidbody* owner = ResolveOwner(c);
@@ -311,6 +313,10 @@ void BulletWorld::AddBody(Rigidbody& rb) {
   } else {
     p = std::make_unique<detail::BodyProxy>();
     p->body = std::make_unique<btRigidBody>(info);
+    // Room for a few colliders, kept across stays: a pooled body's first shape and later
+    // children (a bot's vision box) then join mid-race without growing the lists.
+    p->members.reserve(kBodyCollidersReserved);
+    p->solids.reserve(kBodyCollidersReserved);
   }
   p->body->setUserIndex(kBodyObject);
   p->body->setUserPointer(&rb);

@@ -13,7 +13,9 @@ namespace engine {
 
 Transform& Collision::transform() const { return collider->transform(); }
 
-Collider::Collider(Kind kind) : kind_(kind) {}
+// The proxy is made with the component, so a pooled collider first joining mid-race (an
+// object built inactive) takes nothing from the heap.
+Collider::Collider(Kind kind) : kind_(kind), proxy_(std::make_unique<detail::ColliderProxy>()) {}
 
 Collider::~Collider() {
   if (slot_ >= 0)

@@ -71,6 +71,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
+    p.ReserveParticles();
     p.playing_ = p.emitting_ = true;
     p.time_ = 0;
     p.emitAccumulator_ = 0;
@@ -79,6 +80,19 @@ void ParticleSystem::Play(bool withChildren) {
     const auto byTime = [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; };
     if (!std::is_sorted(p.bursts.begin(), p.bursts.end(), byTime)) std::stable_sort(p.bursts.begin(), p.bursts.end(), byTime);
   });
+}
+
+// Room for as many particles as the settings can keep alive at once, so a pooled effect's
+// first play in a race does not grow the list particle by particle. Only capacity changes.
+void ParticleSystem::ReserveParticles() {
+  const double life = std::max({startLifetime.min, startLifetime.max, 1e-4f});
+  double bursts = 0;
+  for (const ParticleBurst& b : this->bursts) bursts += std::max(b.count, 0);
+  // Looping cycles overlap while their particles live.
+  const double cycles = (loop && duration > 0) ? std::ceil(life / duration) + 1 : 1;
+  const double alive = std::ceil(std::max(rateOverTime, 0.0f) * life) + 1 + bursts * cycles;
+  const size_t want = size_t(std::min(alive, double(std::max(maxParticles, 0))));
+  if (particles_.capacity() < want) particles_.reserve(want);
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {

@@ -105,6 +105,7 @@ class ParticleSystem : public Renderable {
   template <class F>
   void ForSelfAndChildren(bool withChildren, F&& f);
   void EmitOne();
+  void ReserveParticles();
 
   std::vector<Particle> particles_;
   Random random_;

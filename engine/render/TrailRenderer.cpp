@@ -11,7 +11,9 @@
 namespace engine {
 
 // The default material is made with the first trail, so pushes over Material::All() reach it.
-TrailRenderer::TrailRenderer() { DefaultTrailMaterial(); }
+// The first ring is taken with the component: pooled trails are built before a race and
+// first streak during it.
+TrailRenderer::TrailRenderer() : ring_(16) { DefaultTrailMaterial(); }
 
 const std::shared_ptr<Material>& TrailRenderer::DefaultTrailMaterial() {
   static const std::shared_ptr<Material> m = [] {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory_resource>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -27,7 +28,8 @@ constexpr double kEps = 1e-6;
 // A tiny loop under a long frame would otherwise spin; later loops wait for the next update.
 constexpr int kMaxLoopsPerAdvance = 1000;
 constexpr uint32_t kChunk = 256;
-// Room for a typical chain's steps and callbacks, taken the first time a slot holds a sequence.
+// Room for a typical chain's steps and callbacks, taken from its chunk's arena the first time a
+// slot holds a sequence.
 constexpr size_t kItemsReserved = 4;
 
 TweenModule* g_current = nullptr;
@@ -83,6 +85,8 @@ using Accessors = std::variant<std::monostate, Typed<Vec4, std::function<void(co
                                Typed<Quat, std::function<void(const Quat&)>>>;
 
 struct TweenNode {
+  explicit TweenNode(std::pmr::memory_resource* arena) : items(arena) {}
+
   uint64_t serial = 0;  // 0 while the slot is free
   bool killed = false;
   Kind kind = Kind::Tweener;
@@ -122,7 +126,7 @@ struct TweenNode {
   Vec3 shakePrev{0};
 
   // Sequence.
-  std::vector<Item> items;
+  std::pmr::vector<Item> items;
   double lastAt = 0;
 };
 
@@ -161,7 +165,19 @@ struct TweenModule::Impl {
     uint64_t serial;
   };
 
-  std::vector<std::unique_ptr<TweenNode[]>> chunks;  // stable addresses while callbacks add tweens
+  // A chunk of slots with one arena for their step lists: a slot's first sequence takes its
+  // room there instead of from the heap. The arena's block is taken with the chunk's first
+  // sequence and holds kItemsReserved items for every slot.
+  struct Chunk {
+    std::pmr::monotonic_buffer_resource arena{kChunk * kItemsReserved * sizeof(Item)};
+    std::vector<TweenNode> nodes;  // declared after the arena: destroyed before it
+    Chunk() {
+      nodes.reserve(kChunk);
+      for (uint32_t i = 0; i < kChunk; ++i) nodes.emplace_back(&arena);
+    }
+  };
+  std::vector<std::unique_ptr<Chunk>> chunks;
+  std::vector<TweenNode*> chunkNodes;  // each chunk's first slot; stable while callbacks add tweens
   uint32_t count = 0;
   // Free slots by the kind they last held, so a sequence's slot goes to the next sequence with
   // the room its steps took and a tweener's to the next tweener with its shake waypoints.
@@ -182,8 +198,8 @@ struct TweenModule::Impl {
     }
   };
 
-  TweenNode& At(uint32_t i) { return chunks[i / kChunk][i % kChunk]; }
-  const TweenNode& At(uint32_t i) const { return chunks[i / kChunk][i % kChunk]; }
+  TweenNode& At(uint32_t i) { return chunkNodes[i / kChunk][i % kChunk]; }
+  const TweenNode& At(uint32_t i) const { return chunkNodes[i / kChunk][i % kChunk]; }
 
   TweenNode* Resolve(uint32_t index, uint64_t serial) {
     if (serial == 0 || index >= count) return nullptr;
@@ -241,7 +257,8 @@ struct TweenModule::Impl {
   // A new chunk of slots, with room in the bookkeeping lists for all of them, so these lists
   // grow only when the pool does.
   void Grow() {
-    chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
+    chunks.push_back(std::make_unique<Chunk>());
+    chunkNodes.push_back(chunks.back()->nodes.data());
     const size_t slots = chunks.size() * kChunk;
     for (std::vector<uint32_t>& spare : freeSlots) spare.reserve(slots);
     pendingRelease.reserve(slots);

@@ -325,6 +325,25 @@ TEST_F(AnimatorTest, TracksDrivePositionScaleFloatsAndActivityOfChildren) {
   EXPECT_EQ(anchor->transform().localPosition().x, -3);
 }
 
+// Tracked objects are looked up when their track plays, not when the controller is given: one
+// made later is found, and one replaced under the same name is followed.
+TEST_F(AnimatorTest, TrackedObjectsMadeOrReplacedAfterTheControllerAreFound) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("move", AnimClip(1.0).Position("Late", {{0.0, Vec3(0)}, {1.0, Vec3(10, 0, 0)}}));
+  Animator* a = Make(c);
+  a->Advance(0.25);  // nothing there yet: the track is skipped
+
+  auto* late = GameObject::Create("Late", &root->transform());
+  a->Advance(0.25);
+  EXPECT_NEAR(late->transform().localPosition().x, 5, 1e-4);
+
+  late->transform().SetParent(nullptr);  // no longer under the animator
+  auto* again = GameObject::Create("Late", &root->transform());
+  a->Advance(0.25);
+  EXPECT_NEAR(again->transform().localPosition().x, 7.5, 1e-4);
+  EXPECT_NEAR(late->transform().localPosition().x, 5, 1e-4);
+}
+
 TEST_F(AnimatorTest, DeactivationResetsStateAndParameters) {
   auto c = std::make_shared<AnimatorController>();
   c->AddBool("aniPlay");

@@ -151,6 +151,30 @@ TEST_F(QueryTest, QueriesSeeTriggersOnBodiesWhereTheStepLeftThem) {
   EXPECT_EQ(std::vector<std::string>{"vision"}, Names(s.world.OverlapBox({20, 0, 5}, half, Quat(1, 0, 0, 0), ball)));
 }
 
+// A child collider built on an inactive object (a pooled bot's vision box) has never been in the
+// world: queries miss it until it is switched on, and from then it rides its moving body.
+TEST_F(QueryTest, AColliderBuiltInactiveJoinsOnlyWhenSwitchedOn) {
+  Rigidbody* bot = s.Ball("bot", {20, 0, 0}, false);
+  GameObject* eye = s.Object("vision", {20, 0, 2}, &bot->transform());
+  eye->SetActive(false);
+  auto* vision = eye->AddComponent<BoxCollider>();
+  vision->SetTrigger(true);
+  eye->SetLayer(LayerMask::kBall);
+  const uint32_t ball = LayerMask::Of(LayerMask::kBall);
+  const Vec3 half(0.2f, 0.2f, 0.2f);
+  bot->SetVelocity({0, 0, 60});  // one unit a step
+  s.Step(2);
+  EXPECT_TRUE(s.world.OverlapBox({20, 0, 4}, half, Quat(1, 0, 0, 0), ball).empty());
+  EXPECT_EQ(nullptr, vision->attachedRigidbody());
+
+  eye->SetActive(true);
+  EXPECT_EQ(bot, vision->attachedRigidbody());
+  EXPECT_EQ(std::vector<std::string>{"vision"}, Names(s.world.OverlapBox({20, 0, 4}, half, Quat(1, 0, 0, 0), ball)));
+  s.Step(3);
+  EXPECT_TRUE(s.world.OverlapBox({20, 0, 4}, half, Quat(1, 0, 0, 0), ball).empty());
+  EXPECT_EQ(std::vector<std::string>{"vision"}, Names(s.world.OverlapBox({20, 0, 7}, half, Quat(1, 0, 0, 0), ball)));
+}
+
 // A body's colliders are one shape in Bullet, but queries tell them apart by collider and layer.
 TEST_F(QueryTest, QueriesNameTheChildColliderOfABody) {
   GameObject* cart = s.Object("cart", {0, 6, 0});

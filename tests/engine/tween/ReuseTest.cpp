@@ -2,6 +2,8 @@
 // that takes its slots must play only its own steps and callbacks, the old one must stay dead,
 // and what the old one captured must be let go when it ended, not when its slot is reused.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/engine/tween/TweenFixture.hpp"
 
@@ -104,6 +106,39 @@ TEST_F(TweenTest, ASlotChangingValueTypeDrivesOnlyTheNewValue) {
   EXPECT_FLOAT_EQ(c.a, 1);
   EXPECT_EQ(v, vAtKill);
   EXPECT_NEAR(vAtKill.y, 2, 1e-3f);
+}
+
+// Step lists live in their chunk's shared storage and outgrow it: many sequences over several
+// chunks, each with more callbacks than a slot's first room and inserted out of time order,
+// must each play their own timeline, first on fresh slots and then on the freed ones.
+TEST_F(TweenTest, ManyLongChainsOverSeveralChunksEachPlayTheirOwnTimeline) {
+  constexpr int kChains = 700;  // with a step each, well past one chunk of slots
+  constexpr int kMarks = 9;
+  constexpr int kOrder[kMarks] = {4, 0, 8, 2, 6, 1, 7, 3, 5};
+  int pool = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "fresh slots" : "freed slots");
+    std::vector<std::vector<int>> seen(kChains);
+    std::vector<float> values(kChains, 0.0f);
+    for (int i = 0; i < kChains; ++i) {
+      Sequence s = tweens.NewSequence();
+      s.Append(tweens.To([&values, i] { return values[i]; }, [&values, i](float v) { values[i] = v; }, 1, 0.2)
+                   .SetEase(Ease::Linear));
+      for (int k : kOrder) {
+        const std::string tag = "chain " + std::to_string(i);  // a capture past std::function's own room
+        s.InsertCallback(0.02 * k, [&seen, i, k, tag] { seen[i].push_back(k); });
+      }
+    }
+    if (round == 1) {
+      EXPECT_EQ(tweens.poolSize(), pool) << "the second round should take the freed slots";
+    }
+    pool = tweens.poolSize();
+    Run(0.3);
+    for (int i = 0; i < kChains; ++i) {
+      ASSERT_EQ(seen[i], (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "chain " << i;
+      ASSERT_FLOAT_EQ(values[i], 1) << "chain " << i;
+    }
+  }
 }
 
 }  // namespace
