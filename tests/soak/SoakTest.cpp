@@ -267,9 +267,18 @@ class Soak : public ::testing::Test {
   Controller* hub_ = nullptr;
 };
 
+/// How many races: BALLRACE_SOAK_RACES, else a hundred. The sanitizer build, ten times slower,
+/// runs fewer in CI.
+int Races() {
+  const char* text = std::getenv("BALLRACE_SOAK_RACES");
+  const int n = text ? std::atoi(text) : 0;
+  return n > 0 ? n : kRaces;
+}
+
 TEST_F(Soak, AHundredRacesWithRandomSteering) {
+  const int races = Races();
   std::vector<std::map<std::string, int>> clones;
-  for (int race = 0; race < kRaces; ++race) {
+  for (int race = 0; race < races; ++race) {
     const uint32_t seed = 1000u + static_cast<uint32_t>(race) * 7919u;
     rt_->engine().random().Seed(seed);
     std::mt19937 finger(seed);
@@ -282,9 +291,12 @@ TEST_F(Soak, AHundredRacesWithRandomSteering) {
     // A day passes now and then: the daily check-in and the timed offers come into play.
     if (race % 10 == 9) clock_->Advance(24 * 3600);
   }
-  // Past the first races the pools mostly hand out what they already made.
-  EXPECT_EQ(Growth(clones, kGrowingRaces - 1, kLaterGrowths), "")
-      << "pools that grew in more than " << kLaterGrowths << " races after race " << kGrowingRaces;
+  // Past the first races the pools mostly hand out what they already made (a short run says
+  // nothing about that).
+  if (races > 2 * kGrowingRaces) {
+    EXPECT_EQ(Growth(clones, kGrowingRaces - 1, kLaterGrowths), "")
+        << "pools that grew in more than " << kLaterGrowths << " races after race " << kGrowingRaces;
+  }
 }
 
 }  // namespace
