@@ -117,6 +117,12 @@ void Ball::OnRelease() {
   isDestroyed = true;
 }
 
+void Ball::OnStart() {
+  Element::OnStart();
+  // Every ball is painted when it is handed out, mostly mid-race.
+  if (mesh) mesh->ReserveColors();
+}
+
 void Ball::SetVertexColor(const engine::Color& c) {
   float h = 0, s = 0, v = 0;
   engine::Color::RGBToHSV(c, h, s, v);

@@ -116,6 +116,7 @@ class Ball : public Element {
   bool OwnsTrail() const;
   bool OwnsInfo() const;
 
+  void OnStart() override;
   void OnCreate() override;
   void OnRelease() override;
   void OnActive() override;

@@ -14,6 +14,8 @@ class FinishJump;
 /// with reward index 1 once it has come to rest.
 class FinishLine : public Entities::Plane {
  public:
+  FinishLine() { freeSlots.reserve(kSlots); }
+
   /// The reward lines, nearest first (at most five are used).
   std::vector<Quib::Node*> lines;
   /// The pad of each line, same order.

@@ -90,6 +90,12 @@ void AddMesh(GameObject* go, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr
   go->AddComponent<engine::MeshRenderer>(std::move(material));
 }
 
+/// Gives a pooled object that is tinted or faded one by one its own copy of its material now,
+/// while the pool is prepared, instead of at its first tint in the race.
+void OwnMaterial(GameObject* go) {
+  if (auto* renderer = go->GetComponent<engine::MeshRenderer>()) renderer->material();
+}
+
 GameObject* Child(const std::string& name, Transform* parent, const Vec3& local = {0, 0, 0}) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform().SetLocalPosition(local);
@@ -339,6 +345,7 @@ engine::Template BurstTemplate(Controller* hub) {
   return {"ball.destroyDecoration1", [hub](Transform* parent) {
             GameObject* go = GameObject::Create("BallBurst", parent);
             AddMesh(go, engine::Primitives::Sphere(0.5f, 16, 10), GlassMaterial());
+            OwnMaterial(go);
             go->AddComponent<Element>();
             Link(go, hub);
             return go;
@@ -348,8 +355,9 @@ engine::Template BurstTemplate(Controller* hub) {
 engine::Template ShardTemplate(Controller* hub) {
   return {"ball.destroyDecoration2", [hub](Transform* parent) {
             GameObject* go = GameObject::Create("BallShard", parent);
-            // Its own material: a shard is tinted with its ball's colour, a ring piece black.
-            AddMesh(go, engine::Primitives::Box({0.3f, 0.3f, 0.08f}), GlassMaterial()->Clone());
+            // A shard is tinted with its ball's colour, a ring piece black.
+            AddMesh(go, engine::Primitives::Box({0.3f, 0.3f, 0.08f}), GlassMaterial());
+            OwnMaterial(go);
             go->AddComponent<Element>();
             Link(go, hub);
             return go;
@@ -432,6 +440,7 @@ engine::Template FinishLineTemplate(Controller* hub) {
               const float z = T::kFinishFirstLineZ + T::kFinishLineSpacing * static_cast<float>(i);
               GameObject* line = Child("line" + std::to_string(i + 1), &go->transform(), {0, lift + 0.01f, z});
               AddMesh(line, engine::Primitives::Box({10, 0.02f, 0.8f}), WhiteMaterial());
+              OwnMaterial(line);
               finish->lines.push_back(line->AddComponent<Quib::Node>());
 
               GameObject* padObject =

@@ -260,6 +260,9 @@ GameObject* CoinPickup(Controller* hub, Transform* parent) {
   static const auto mesh = engine::Primitives::Quad(0.6f, 0.6f);
   auto* go = GameObject::Create(Unique("CoinPickup"), parent);
   AddMesh(go, mesh, PickupMaterial());
+  // Each pick-up fades on its own: its copy of the material is made here, with the pool, rather
+  // than at its first fade in the race.
+  go->GetComponent<engine::MeshRenderer>()->material();
   go->AddComponent<Quib::Node>();
   (void)hub;
   return go;

@@ -55,6 +55,8 @@ class Mesh {
   bool SetColors(std::vector<Color>&& c);
   /// The same, copied into the mesh's own storage (a repaint of the same size allocates nothing).
   bool SetColors(const std::vector<Color>& c);
+  /// Room for a colour per vertex: the first paint of an uncoloured mesh then allocates nothing.
+  void ReserveColors() { colors_.reserve(vertices_.size()); }
   /// Every vertex the same colour.
   void SetColor(const Color& c) {
     colors_.assign(vertices_.size(), c);
