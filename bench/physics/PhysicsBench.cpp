@@ -1,14 +1,11 @@
 // Steady-state cost of a physics step: balls rolling over a road of static boxes through
 // triggers, driven each step as the racers are. Reports time per step (median, p99) and heap
-// allocations per step, ours (operator new) and Bullet's (its aligned allocator), which should
-// both be zero once the pairs and message buffers have grown.
-#include <LinearMath/btAlignedAllocator.h>
+// allocations per step, ours (operator new) and Bullet's (what the physics pool took from the
+// heap), which should both be zero once the pairs and message buffers have grown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "bench/support/AllocCounter.hpp"
@@ -16,18 +13,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collision.hpp"
+#include "engine/physics/PhysicsAllocator.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 
 namespace {
-
-std::atomic<uint64_t> g_bulletAllocations{0};
-void* CountedBulletAlloc(size_t n) {
-  g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n);
-}
-void BulletFree(void* p) { std::free(p); }
 
 // Road: 10 boxes across, 60 along, each 2 x 1 x 2, top at y = 0 (z from 0 to 120).
 constexpr int kAcross = 10;
@@ -112,7 +103,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     BuildScene(balls, &messages);
     for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60);  // pairs, pools and buffers grow here
     const uint64_t news = bench::Allocations();
-    const uint64_t bullets = g_bulletAllocations.load();
+    const uint64_t bullets = engine::PhysicsHeapAllocations();
     const uint64_t messagesBefore = messages;
     size_t pairs = 0;
     for (auto _ : state) {
@@ -124,7 +115,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_step"] = static_cast<double>(bench::Allocations() - news) / frames;
-    state.counters["bullet_allocs_per_step"] = static_cast<double>(g_bulletAllocations.load() - bullets) / frames;
+    state.counters["bullet_allocs_per_step"] = static_cast<double>(engine::PhysicsHeapAllocations() - bullets) / frames;
     state.counters["messages_per_step"] = static_cast<double>(messages - messagesBefore) / frames;
     state.counters["pairs"] = static_cast<double>(pairs) / frames;
   }
@@ -184,19 +175,18 @@ void BM_PooledRacerRejoin(benchmark::State& state) {
   };
   for (int i = 0; i < 600; ++i) rejoin(i);  // pairs, pools and buffers grow here
   const uint64_t news = bench::Allocations();
-  const uint64_t bullets = g_bulletAllocations.load();
+  const uint64_t bullets = engine::PhysicsHeapAllocations();
   int i = 0;
   for (auto _ : state) rejoin(i++);
   const double stays = static_cast<double>(state.iterations());
   state.counters["allocs_per_rejoin"] = static_cast<double>(bench::Allocations() - news) / stays;
-  state.counters["bullet_allocs_per_rejoin"] = static_cast<double>(g_bulletAllocations.load() - bullets) / stays;
+  state.counters["bullet_allocs_per_rejoin"] = static_cast<double>(engine::PhysicsHeapAllocations() - bullets) / stays;
 }
 BENCHMARK(BM_PooledRacerRejoin)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

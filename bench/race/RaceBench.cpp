@@ -8,13 +8,11 @@
 //   race_bench --level N       one level (stored level N, shown as N + 1)
 //   race_bench --seed S        the game's random seed (default 1)
 //   race_bench --alloc-trace   every distinct allocation stack after the first race second, counted
-#include <LinearMath/btAlignedAllocator.h>
 #include <execinfo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +32,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/PhysicsAllocator.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PreferenceStore.hpp"
@@ -119,14 +118,6 @@ class Driver {
   RoadAhead road_;
 };
 
-/// Bullet allocates through its own hook, not operator new: counted apart.
-std::atomic<uint64_t> g_bulletAllocations{0};
-void* CountedBulletAlloc(size_t n) {
-  g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n);
-}
-void BulletFree(void* p) { std::free(p); }
-
 /// Set while the allocations of a frame are being traced.
 bool g_tracing = false;
 
@@ -206,6 +197,7 @@ struct Run {
   int steadyFrames = 0;
   int framesAllocating = 0;
   uint64_t maxFrameAllocations = 0;
+  /// Bullet allocates from the physics pool, not operator new: the pool counts its own heap takes.
   uint64_t steadyBulletAllocations = 0;
   long peakKiB = 0;
   std::vector<PoolPeak> pools;
@@ -301,7 +293,7 @@ Run RaceLevel(int level, uint64_t seed, bool traceAllocations) {
     const bool steady = frame >= kFramesPerSecond;
     g_tracing = steady && traceAllocations;
     const uint64_t allocationsBefore = bench::Allocations();
-    const uint64_t bulletBefore = g_bulletAllocations.load(std::memory_order_relaxed);
+    const uint64_t bulletBefore = engine::PhysicsHeapAllocations();
     const auto t0 = std::chrono::steady_clock::now();
     rt.Step(kDt);
     // What the frame moved is brought into the physics world here, inside the timed frame,
@@ -309,7 +301,7 @@ Run RaceLevel(int level, uint64_t seed, bool traceAllocations) {
     world->SyncTransforms();
     const auto t1 = std::chrono::steady_clock::now();
     const uint64_t allocations = bench::Allocations() - allocationsBefore;
-    const uint64_t bulletAllocations = g_bulletAllocations.load(std::memory_order_relaxed) - bulletBefore;
+    const uint64_t bulletAllocations = engine::PhysicsHeapAllocations() - bulletBefore;
     g_tracing = false;
 
     const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -354,7 +346,7 @@ void Print(const Run& r) {
               r.steadyFrames ? static_cast<double>(r.steadyAllocations) / r.steadyFrames : 0.0,
               static_cast<unsigned long long>(r.steadyAllocations), r.steadyFrames, r.framesAllocating,
               static_cast<unsigned long long>(r.maxFrameAllocations));
-  std::printf("  Bullet's own allocations after the first second: %.3f per frame\n",
+  std::printf("  Bullet's heap allocations after the first second: %.3f per frame\n",
               r.steadyFrames ? static_cast<double>(r.steadyBulletAllocations) / r.steadyFrames : 0.0);
   std::printf("  peak memory (VmHWM): %.1f MiB\n", static_cast<double>(r.peakKiB) / 1024.0);
   std::vector<PoolPeak> pools;
@@ -381,7 +373,6 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
   std::vector<int> levels{0, 20, 60};
   uint64_t seed = 1;
   bool trace = false;

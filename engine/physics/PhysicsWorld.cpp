@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BulletWorld.hpp"
+#include "engine/physics/PhysicsAllocator.hpp"
 
 namespace engine {
 
@@ -16,7 +17,12 @@ PhysicsWorld* g_current = nullptr;
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
 
-PhysicsWorld::PhysicsWorld() : Module(kOrder), bullet_(std::make_unique<BulletWorld>()) { g_current = this; }
+PhysicsWorld::PhysicsWorld() : Module(kOrder) {
+  // Before Bullet makes anything: a block it took from another allocator can't come back to the pool.
+  detail::InstallPhysicsAllocator();
+  bullet_ = std::make_unique<BulletWorld>();
+  g_current = this;
+}
 
 PhysicsWorld::~PhysicsWorld() {
   if (g_current == this) g_current = nullptr;
