@@ -1,6 +1,7 @@
 #include "framework/Music.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
@@ -10,7 +11,8 @@
 namespace Quib {
 
 namespace {
-constexpr const char* kKey = "states.music";
+// A string built once: every play reads the switch through it.
+const std::string kKey = "states.music";
 bool loaded = false;
 
 // Sources played as music; weak, so a deleted source simply drops out.

@@ -1,12 +1,15 @@
 #include "framework/Sound.hpp"
 
+#include <string>
+
 #include "engine/audio/AudioSource.hpp"
 #include "framework/AudioSwitch.hpp"
 
 namespace Quib {
 
 namespace {
-constexpr const char* kKey = "states.sound";
+// A string built once: every play reads the switch through it.
+const std::string kKey = "states.sound";
 bool loaded = false;
 }  // namespace
 

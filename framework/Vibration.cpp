@@ -15,13 +15,7 @@ bool loaded = false;
 
 Vibration::State Vibration::state = Vibration::State::ENABLE;
 
-Vibration::State Vibration::GetState() {
-  if (!loaded) {
-    state = static_cast<State>(detail::LoadSwitch(kKey));
-    loaded = true;
-  }
-  return state;
-}
+Vibration::State Vibration::GetState() { return detail::LoadedSwitch(kKey, loaded, state); }
 
 void Vibration::Reload() { loaded = false; }
 
