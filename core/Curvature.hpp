@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/Entity.hpp"
 
@@ -31,8 +32,9 @@ class Curvature : public Entity {
   virtual void BendCurve();
   virtual void ApplyCurvature();
 
-  static constexpr const char* kPropertyX = "_Curvature_x";
-  static constexpr const char* kPropertyY = "_Curvature_y";
+  // Strings made once: the bend is written into every material every other frame.
+  static inline const std::string kPropertyX = "_Curvature_x";
+  static inline const std::string kPropertyY = "_Curvature_y";
 };
 
 }  // namespace Quib::Application
