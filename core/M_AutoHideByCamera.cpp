@@ -31,21 +31,19 @@ void M_AutoHideByCamera::Update() {
     if (engine::Transform* box = parent->Find("Box"))
       box->gameObject().SetActive(glm::dot(toCamera, transform().forward()) > 0);
   }
-  bool seen = false;
-  std::vector<engine::Renderable*> renderers;
-  gameObject().GetComponents(renderers);
-  for (engine::Renderable* r : renderers)
+  // Gathered every frame (a drawing may be added later) into a list kept between frames.
+  renderers_.clear();
+  gameObject().GetComponents(renderers_);
+  bool seen = renderers_.empty();
+  for (engine::Renderable* r : renderers_)
     if (Seen(*camera, r->worldBounds())) seen = true;
-  if (renderers.empty()) seen = true;
   SetVisible(seen);
 }
 
 void M_AutoHideByCamera::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  std::vector<engine::Renderable*> renderers;
-  gameObject().GetComponents(renderers);
-  for (engine::Renderable* r : renderers) r->SetEnabled(visible);
+  for (engine::Renderable* r : renderers_) r->SetEnabled(visible);
 }
 
 }  // namespace Quib::Application

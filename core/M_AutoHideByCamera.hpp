@@ -1,5 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.hpp"
+
+namespace engine {
+class Renderable;
+}
 
 namespace Quib::Application {
 
@@ -15,8 +21,10 @@ class M_AutoHideByCamera : public engine::Behaviour {
   void Update() override;
 
  private:
+  /// Switches the drawings Update gathered last.
   void SetVisible(bool visible);
   bool visible_ = true;
+  std::vector<engine::Renderable*> renderers_;
 };
 
 }  // namespace Quib::Application
