@@ -11,24 +11,7 @@
 namespace Quib::Application::test {
 namespace {
 
-class BallContactTest : public RacerScene {
- protected:
-  /// A bot at race speed on the road at x, z.
-  Bot* Rolling(float x, float z, double speed) {
-    SetState(GameState::GAME);
-    Bot* bot = MakeBot({x, 0.5f, z});
-    bot->catchUp = false;
-    bot->speed = speed;
-    bot->maxSpeed = static_cast<float>(speed);
-    bot->increaseSpeed = 0;
-    BodyOf(bot)->SetVelocity({0, 0, static_cast<float>(speed)});
-    return bot;
-  }
-  /// Runs until the ball passes `z` (or `seconds` of game time).
-  void RunUntilZ(Ball* b, float z, double seconds = 10) {
-    for (int i = 0; i < static_cast<int>(seconds / kDt) && b->states.create && Pos(b).z < z; ++i) Step();
-  }
-};
+using BallContactTest = RacerScene;
 
 TEST_F(BallContactTest, LandingRecordsTheRoadAndGivesATrail) {
   Road(-10, 100, 2.0f);
@@ -48,7 +31,7 @@ TEST_F(BallContactTest, LandingRecordsTheRoadAndGivesATrail) {
 TEST_F(BallContactTest, LeavingTheOldSlabDoesNotUngroundABallOnTheNextOne) {
   Road(-10, 20, 0, "Plane(Clone)");
   Road(20, 200, 0, "Plane(Clone)");
-  Bot* bot = Rolling(0, 0, 20);
+  Bot* bot = Driving(0, 0, 20);
   RunUntilZ(bot, 40);
   ASSERT_GT(Pos(bot).z, 40);
   EXPECT_TRUE(bot->isGrounded);
@@ -100,7 +83,7 @@ TEST_F(BallContactTest, AFallEndsOnlyOnALowerRoad) {
   Road(30, 200, 0);
   Road(30, 200, -30);
   Volume("FALL", {0, 1, 15}, {10, 2, 6});
-  Bot* bot = Rolling(0, 0, 15);
+  Bot* bot = Driving(0, 0, 15);
   RunUntilZ(bot, 25);
   ASSERT_TRUE(bot->isFalling);
   EXPECT_FALSE(bot->OwnsTrail());
@@ -116,7 +99,7 @@ TEST_F(BallContactTest, AJumpRampLaunchesAndTheLandingEndsTheJump) {
   Road(-10, 30, 0);
   Ramp("JUMP", 30, 8, 2, 10);
   Road(78, 400, 0);
-  Bot* bot = Rolling(0, 0, 25);
+  Bot* bot = Driving(0, 0, 25);
   bot->maxSpeed = 33;
   bool launched = false, heldX = false, airborne = false;
   for (int i = 0; i < 600 && bot->states.create && Pos(bot).z < 120; ++i) {
@@ -147,7 +130,7 @@ TEST_P(JumpSpeedTest, LandsBeyondTheGap) {
   Road(-10, 30, 0);
   Ramp("JUMP", 30, 5, 5 * std::tan(20 * engine::kDeg2Rad), 10);
   Road(75, 400, 0);
-  Bot* bot = Rolling(0, 0, speed);
+  Bot* bot = Driving(0, 0, speed);
   bot->maxSpeed = top;
   RunUntilZ(bot, 150);
   ASSERT_TRUE(bot->states.create);
@@ -164,7 +147,7 @@ TEST_F(BallContactTest, ATrampolineLiftsABallOverABlockAndPullsItDownOnlyWhileRi
   auto* pad = hub->elements.trampoline->Create();
   pad->transform().SetPosition({0, 0, 30});
   Shape* block = Block({0, 0, 36}, {10, 1.5f, 1});
-  Bot* bot = Rolling(0, 0, 30);
+  Bot* bot = Driving(0, 0, 30);
   float top = 0;
   bool pulled = false;
   for (int i = 0; i < 240 && bot->states.create; ++i) {
@@ -183,8 +166,8 @@ TEST_F(BallContactTest, ATrampolineLiftsABallOverABlockAndPullsItDownOnlyWhileRi
 // contact (see the racers' report); below that the rule acts as in play.
 TEST_F(BallContactTest, TheFasterRacerPushesTheSlowerOne) {
   Road(-10, 200, 0);
-  Bot* behind = Rolling(0, 0, 13);
-  Bot* ahead = Rolling(0.3f, 3, 9);
+  Bot* behind = Driving(0, 0, 13);
+  Bot* ahead = Driving(0.3f, 3, 9);
   for (int i = 0; i < 120 && Velocity(ahead).z < 50; ++i) Step();
   const engine::Vec3 v = Velocity(ahead);
   const engine::Vec3 n = glm::normalize(Pos(ahead) - Pos(behind));
@@ -197,8 +180,8 @@ TEST_F(BallContactTest, TheFasterRacerPushesTheSlowerOne) {
 
 TEST_F(BallContactTest, EqualSpeedsOrOneSpotPushNothing) {
   Road(-10, 200, 0);
-  Bot* a = Rolling(0, 0, 20);
-  Bot* b = Rolling(1, 0, 20);
+  Bot* a = Driving(0, 0, 20);
+  Bot* b = Driving(1, 0, 20);
   engine::Collision touch;
   touch.gameObject = &b->gameObject();
   BodyOf(b)->SetVelocity({0, 0, 20});
@@ -220,7 +203,7 @@ TEST_F(BallContactTest, ABlockKillsABotOnlyInARace) {
     const float z = state == GameState::GAME ? 20.0f : 120.0f;
     Road(z - 30, z + 10, 0);
     Block({0, 0, z}, {10, 2, 1}, nullptr, false);
-    Bot* bot = Rolling(0, z - 20, 20);
+    Bot* bot = Driving(0, z - 20, 20);
     SetState(state);
     // Outside a race nothing drives the bot: push it into the wall.
     for (int i = 0; i < 120; ++i) {
@@ -234,7 +217,7 @@ TEST_F(BallContactTest, ABlockKillsABotOnlyInARace) {
 TEST_F(BallContactTest, OnlyAContactNearTheCentreKills) {
   Road(-10, 200, 0);
   Shape* block = Block({0, 0, 20});
-  Bot* bot = Rolling(0, 0, 20);
+  Bot* bot = Driving(0, 0, 20);
   const engine::Vec3 c = Pos(bot);
   std::vector<engine::ContactPoint> points = {{c + engine::Vec3(0, 0.6f, 0)}, {c + engine::Vec3(0.7f, 0, 0)}};
   engine::Collision hit;
@@ -250,7 +233,7 @@ TEST_F(BallContactTest, OnlyAContactNearTheCentreKills) {
 
 TEST_F(BallContactTest, AFreshTrailStartsWithoutAStreakFromItsLastPlace) {
   Road(-10, 200, 0);
-  Bot* bot = Rolling(0, 0, 20);
+  Bot* bot = Driving(0, 0, 20);
   Run(0.5);
   BallTrail* trail = bot->trail.get();
   ASSERT_NE(trail, nullptr);

@@ -11,23 +11,7 @@
 namespace Quib::Application::test {
 namespace {
 
-class BotTest : public RacerScene {
- protected:
-  /// A bot in a race on a long road, not in catch-up, at `speed`.
-  Bot* Driving(float x, float z, double speed = 20) {
-    SetState(GameState::GAME);
-    Bot* bot = MakeBot({x, 0.5f, z});
-    bot->catchUp = false;
-    bot->speed = speed;
-    bot->maxSpeed = static_cast<float>(speed);
-    bot->increaseSpeed = 0;
-    BodyOf(bot)->SetVelocity({0, 0, static_cast<float>(speed)});
-    return bot;
-  }
-  void RunUntilZ(Ball* b, float z, double seconds = 10) {
-    for (int i = 0; i < static_cast<int>(seconds / kDt) && b->states.create && Pos(b).z < z; ++i) Step();
-  }
-};
+using BotTest = RacerScene;
 
 TEST_F(BotTest, ABotSpawnedInARaceWaitsSlowlyForThePlayer) {
   struct Case {

@@ -24,18 +24,14 @@
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/platform/WallClock.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/tween/TweenModule.hpp"
 #include "framework/Grayscale.hpp"
-#include "framework/Music.hpp"
-#include "framework/Pool.hpp"
-#include "framework/Sound.hpp"
-#include "framework/Vibration.hpp"
 #include "racers/Bot.hpp"
 #include "racers/Character.hpp"
 #include "racers/FinishLine.hpp"
 #include "services/AdsManager.hpp"
+#include "tests/support/SceneParts.hpp"
 #include "track/generators/Generator.hpp"
 #include "track/pieces/Figure.hpp"
 #include "track/pieces/Plane.hpp"
@@ -64,10 +60,7 @@ class RacerScene : public ::testing::Test {
   static constexpr double kDt = 1.0 / 60;
 
   RacerScene() {
-    Quib::Sound::Reload();
-    Quib::Music::Reload();
-    Quib::Vibration::Reload();
-    engine::LayerMask::ResetLayerNames();
+    ResetSceneGlobals();
 
     GameObject* hubObject = engine::GameObject::Create("Hub");
     hub = hubObject->AddComponent<Controller>();
@@ -83,16 +76,10 @@ class RacerScene : public ::testing::Test {
     race->trackDistance = 100000;
 
     // The rig: the main camera under its parent, 2.2 above the road, as the environment puts it.
-    auto* rig = engine::GameObject::Create("CameraRig");
-    hub->cameras.mainParent = rig->AddComponent<Quib::Node>();
-    hub->cameras.mainParent->autocreate = true;
-    auto* cam = engine::GameObject::Create("MainCamera", &rig->transform());
+    GameObject* cam = CameraRig(hub);
     cam->transform().SetLocalPosition({0, 2.2f, 0});
-    hub->cameras.main = cam->AddComponent<Quib::Node>();
-    hub->cameras.main->autocreate = true;
-    hub->cameras.camera = cam->AddComponent<engine::Camera>();
     hub->cameras.grayscale = cam->AddComponent<Quib::Post::Grayscale>();
-    rig->AddComponent<CameraFollow>()->hub = hub;
+    cam->transform().parent()->gameObject().AddComponent<CameraFollow>()->hub = hub;
 
     auto* task = Entity<Screens::Task>("Task");
     hub->screens.task = task;
@@ -115,16 +102,9 @@ class RacerScene : public ::testing::Test {
 
   template <class T>
   T* Entity(const std::string& name) {
-    auto* t = engine::GameObject::Create(name)->AddComponent<T>();
-    t->controller = hub;
-    return t;
+    return LinkedEntity<T>(hub, name);
   }
-
-  Quib::Pool* Pool(const std::string& name, engine::Template t) {
-    auto* p = engine::GameObject::Create(name)->AddComponent<Quib::Pool>();
-    p->reference = std::move(t);
-    return p;
-  }
+  Quib::Pool* Pool(const std::string& name, engine::Template t) { return MakePool(name, std::move(t)); }
 
   void Step(int frames = 1, double dt = kDt) {
     for (int i = 0; i < frames; ++i) engine.Frame(dt);
@@ -151,6 +131,21 @@ class RacerScene : public ::testing::Test {
     bot->OnActive();
     bot->OnGame();
     return bot;
+  }
+  /// A bot in a race at `speed`, not in catch-up, rolling at that speed already.
+  Bot* Driving(float x, float z, double speed = 20) {
+    SetState(GameState::GAME);
+    Bot* bot = MakeBot({x, 0.5f, z});
+    bot->catchUp = false;
+    bot->speed = speed;
+    bot->maxSpeed = static_cast<float>(speed);
+    bot->increaseSpeed = 0;
+    BodyOf(bot)->SetVelocity({0, 0, static_cast<float>(speed)});
+    return bot;
+  }
+  /// Runs until the ball passes `z`, is taken out of the race, or `seconds` of game time ran.
+  void RunUntilZ(Ball* b, float z, double seconds = 10) {
+    for (int i = 0; i < static_cast<int>(seconds / kDt) && b->states.create && Pos(b).z < z; ++i) Step();
   }
 
   static engine::Rigidbody* BodyOf(Ball* b) { return b->GetComponents().rigidBody; }

@@ -19,17 +19,6 @@ class TouchLog : public engine::Behaviour {
 class VisionTest : public RacerScene {
  protected:
   VisionTest() { Content::SetUpVisionLayer(&world); }
-
-  Bot* Driving(float x, float z, double speed = 20) {
-    SetState(GameState::GAME);
-    Bot* bot = MakeBot({x, 0.5f, z});
-    bot->catchUp = false;
-    bot->speed = speed;
-    bot->maxSpeed = static_cast<float>(speed);
-    bot->increaseSpeed = 0;
-    BodyOf(bot)->SetVelocity({0, 0, static_cast<float>(speed)});
-    return bot;
-  }
 };
 
 TEST_F(VisionTest, TheBoxMeetsObstaclesAndNothingElseOnTheRoad) {

@@ -39,6 +39,7 @@
 #include "track/generators/Bot.hpp"
 #include "track/generators/Generator.hpp"
 #include "track/generators/Plane.hpp"
+#include "tests/support/SceneParts.hpp"
 #include "track/generators/Scenarious.hpp"
 
 namespace Quib::Application::test {
@@ -49,10 +50,7 @@ class TrackScene : public ::testing::Test {
   static constexpr float kRaceDistance = 250;
 
   TrackScene() {
-    Quib::Sound::Reload();
-    Quib::Music::Reload();
-    Quib::Vibration::Reload();
-    engine::LayerMask::ResetLayerNames();
+    ResetSceneGlobals();
 
     hub = engine::GameObject::Create("Hub")->AddComponent<Controller>();
     hub->autocreate = true;
@@ -64,13 +62,7 @@ class TrackScene : public ::testing::Test {
     hub->levelData = levelData;
     race->count = 16;
 
-    auto* rig = engine::GameObject::Create("CameraRig");
-    hub->cameras.mainParent = rig->AddComponent<Quib::Node>();
-    hub->cameras.mainParent->autocreate = true;
-    auto* cam = engine::GameObject::Create("MainCamera", &rig->transform());
-    hub->cameras.main = cam->AddComponent<Quib::Node>();
-    hub->cameras.main->autocreate = true;
-    hub->cameras.camera = cam->AddComponent<engine::Camera>();
+    CameraRig(hub);
 
     generator = Entity<Generator>("Generator");
     generator->autocreate = true;
@@ -98,23 +90,15 @@ class TrackScene : public ::testing::Test {
 
   template <class T>
   T* Entity(const std::string& name) {
-    auto* t = engine::GameObject::Create(name)->AddComponent<T>();
-    t->controller = hub;
-    return t;
+    return LinkedEntity<T>(hub, name);
   }
   /// An item generator or scenario on an object of its own.
   template <class T>
   T* Part(const std::string& name) {
-    auto* t = engine::GameObject::Create(name)->AddComponent<T>();
-    t->controller = hub;
-    return t;
+    return LinkedEntity<T>(hub, name);
   }
 
-  Quib::Pool* Pool(const std::string& name, engine::Template t) {
-    auto* p = engine::GameObject::Create(name)->AddComponent<Quib::Pool>();
-    p->reference = std::move(t);
-    return p;
-  }
+  Quib::Pool* Pool(const std::string& name, engine::Template t) { return MakePool(name, std::move(t)); }
   /// A pool of one of the track's own templates.
   Quib::Pool* TrackPool(const std::string& piece) { return Pool(piece + "Pool", Content::TrackTemplate(piece, hub)); }
 
