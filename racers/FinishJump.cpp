@@ -15,10 +15,6 @@ void FinishJump::OnActivated() {
   Quib::SetColor(this, color[0]);
 }
 
-void FinishJump::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag() == "CHARACTER") OnTriggerEnterCharacter(other);
-}
-
 void FinishJump::OnTriggerEnterCharacter(engine::Collider& other) {
   FinishLine* finish = nullptr;
   if (controller && controller->generator && controller->generator->raceItems.plane)

@@ -20,7 +20,6 @@ class FinishJump : public Element {
 
   void OnActivated() override;
   /// Only the player's ball counts; bots and everything else pass.
-  void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerEnterCharacter(engine::Collider& other) override;
 };
 
