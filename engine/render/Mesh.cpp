@@ -121,14 +121,28 @@ void Mesh::SetTriangles(std::vector<uint32_t> t) {
   TrianglesChanged();
 }
 
-void Mesh::SetGeometry(std::vector<Vec3> v, std::vector<Vec3> n, std::vector<Vec2> uv, std::vector<Color> c,
-                       std::vector<uint32_t> t) {
-  SetTriangles({});
-  SetVertices(std::move(v));
-  SetNormals(std::move(n));
-  SetUvs(std::move(uv));
-  SetColors(std::move(c));
-  SetTriangles(std::move(t));
+void MeshGeometry::Clear() {
+  vertices.clear();
+  normals.clear();
+  uvs.clear();
+  colors.clear();
+  triangles.clear();
+}
+
+void Mesh::SwapGeometry(MeshGeometry& g) {
+  vertices_.swap(g.vertices);
+  normals_.swap(g.normals);
+  uvs_.swap(g.uvs);
+  colors_.swap(g.colors);
+  triangles_.swap(g.triangles);
+  if (!colors_.empty() && colors_.size() != vertices_.size()) {
+    // Refused: the old colours stay while they still fit the vertices.
+    colors_.swap(g.colors);
+    if (colors_.size() != vertices_.size()) colors_.clear();
+  }
+  g.Clear();
+  RecalculateBounds();
+  TrianglesChanged();
 }
 
 void Mesh::Append(const Mesh& o, const Mat4& m) {

@@ -20,6 +20,17 @@ struct Bounds {
   void Encapsulate(const Vec3& p);
 };
 
+/// The lists of a mesh built in one go (Mesh::SwapGeometry).
+struct MeshGeometry {
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<Color> colors;
+  std::vector<uint32_t> triangles;
+  /// Empties every list, keeping its room.
+  void Clear();
+};
+
 /// Triangle mesh: positions, normals, uvs, optional vertex colours, indices. Front faces wind so
 /// that cross(b - a, c - a) points outwards. Kept on the CPU (headless meshes are complete); the
 /// GL buffers are made on first draw and refilled after any change, e.g. vertex colours set at
@@ -63,10 +74,10 @@ class Mesh {
     Changed();
   }
   void SetTriangles(std::vector<uint32_t> t);
-  /// Replaces all of it at once, e.g. a mesh rebuilt every frame (the old triangles go first, so
-  /// no step holds indices past the new vertices).
-  void SetGeometry(std::vector<Vec3> v, std::vector<Vec3> n, std::vector<Vec2> uv, std::vector<Color> c,
-                   std::vector<uint32_t> t);
+  /// Replaces all of it at once with `g`'s lists, e.g. a mesh rebuilt every frame, and hands the
+  /// old lists back in `g`, emptied but with their room, so the next rebuild allocates nothing.
+  /// Colours of another length than the vertices are refused, as by SetColors.
+  void SwapGeometry(MeshGeometry& g);
   /// Appends another mesh's geometry (colours kept only when both have them or this is empty).
   void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
   void RecalculateNormals();

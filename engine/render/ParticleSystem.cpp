@@ -197,10 +197,12 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
   if (!m) return;
   const Vec3 right(ctx.view[0][0], ctx.view[1][0], ctx.view[2][0]);
   const Vec3 up(ctx.view[0][1], ctx.view[1][1], ctx.view[2][1]);
-  std::vector<Vec3> v, n;
-  std::vector<Vec2> uv;
-  std::vector<Color> c;
-  std::vector<uint32_t> t;
+  // SwapGeometry left the lists empty.
+  std::vector<Vec3>& v = geometry_.vertices;
+  std::vector<Vec3>& n = geometry_.normals;
+  std::vector<Vec2>& uv = geometry_.uvs;
+  std::vector<Color>& c = geometry_.colors;
+  std::vector<uint32_t>& t = geometry_.triangles;
   v.reserve(particles_.size() * 4);
   for (const Particle& p : particles_) {
     const float k = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
@@ -221,7 +223,7 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
     t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
   if (!mesh_) mesh_ = Mesh::Create("particles");
-  mesh_->SetGeometry(std::move(v), std::move(n), std::move(uv), std::move(c), std::move(t));
+  mesh_->SwapGeometry(geometry_);
   DrawMesh(*m, *mesh_, ctx, Mat4(1.0f));
 }
 

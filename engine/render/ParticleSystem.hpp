@@ -108,6 +108,7 @@ class ParticleSystem : public Renderable {
   void ReserveParticles();
 
   std::vector<Particle> particles_;
+  MeshGeometry geometry_;  // the quads' lists, rebuilt every drawn frame in the same storage
   Random random_;
   float time_ = 0;
   float emitAccumulator_ = 0;

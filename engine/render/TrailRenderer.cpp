@@ -77,8 +77,10 @@ Bounds TrailRenderer::worldBounds() const {
 
 void TrailRenderer::Draw(const DrawContext& ctx) {
   // The strip runs through the points and ends at the object's current position.
-  std::vector<Vec3> path;
-  std::vector<float> age;
+  std::vector<Vec3>& path = path_;
+  std::vector<float>& age = age_;
+  path.clear();
+  age.clear();
   for (size_t i = 0; i < count_; ++i) {
     const Point& p = At(i);
     path.push_back(p.position);
@@ -93,10 +95,12 @@ void TrailRenderer::Draw(const DrawContext& ctx) {
   Material* m = drawMaterial();
   if (!m) return;
 
-  std::vector<Vec3> v, n;
-  std::vector<Vec2> uv;
-  std::vector<Color> c;
-  std::vector<uint32_t> t;
+  // SwapGeometry left the lists empty.
+  std::vector<Vec3>& v = geometry_.vertices;
+  std::vector<Vec3>& n = geometry_.normals;
+  std::vector<Vec2>& uv = geometry_.uvs;
+  std::vector<Color>& c = geometry_.colors;
+  std::vector<uint32_t>& t = geometry_.triangles;
   for (size_t i = 0; i < path.size(); ++i) {
     const Vec3 ahead = path[std::min(i + 1, path.size() - 1)], behind = path[i > 0 ? i - 1 : 0];
     Vec3 dir = ahead - behind;
@@ -122,7 +126,7 @@ void TrailRenderer::Draw(const DrawContext& ctx) {
     }
   }
   if (!mesh_) mesh_ = Mesh::Create("trail");
-  mesh_->SetGeometry(std::move(v), std::move(n), std::move(uv), std::move(c), std::move(t));
+  mesh_->SwapGeometry(geometry_);
   DrawMesh(*m, *mesh_, ctx, Mat4(1.0f));
 }
 

@@ -62,6 +62,10 @@ class TrailRenderer : public Renderable {
   size_t count_ = 0;
   double now_ = 0;
   std::shared_ptr<Mesh> mesh_;
+  // The strip's lists, rebuilt every drawn frame in the same storage.
+  std::vector<Vec3> path_;
+  std::vector<float> age_;
+  MeshGeometry geometry_;
 };
 
 }  // namespace engine

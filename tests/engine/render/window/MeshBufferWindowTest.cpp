@@ -41,21 +41,18 @@ struct Quad {
 
 // Squares facing the camera (at -z), two triangles each.
 void Fill(Mesh& m, const std::vector<Quad>& quads) {
-  std::vector<Vec3> v, n;
-  std::vector<Vec2> uv;
-  std::vector<Color> c;
-  std::vector<uint32_t> t;
+  MeshGeometry g;
   for (const Quad& q : quads) {
-    const uint32_t base = static_cast<uint32_t>(v.size());
+    const uint32_t base = static_cast<uint32_t>(g.vertices.size());
     for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-      v.push_back({q.x + corner.x * kHalf, corner.y * kHalf, 0});
-      n.push_back({0, 0, -1});
-      uv.push_back(corner * 0.5f + 0.5f);
-      c.push_back(q.color);
+      g.vertices.push_back({q.x + corner.x * kHalf, corner.y * kHalf, 0});
+      g.normals.push_back({0, 0, -1});
+      g.uvs.push_back(corner * 0.5f + 0.5f);
+      g.colors.push_back(q.color);
     }
-    t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    g.triangles.insert(g.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  m.SetGeometry(std::move(v), std::move(n), std::move(uv), std::move(c), std::move(t));
+  m.SwapGeometry(g);
 }
 
 class MeshBufferTest : public ::testing::Test {
