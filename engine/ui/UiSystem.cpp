@@ -28,6 +28,7 @@ struct Roles {
   bool graphic = false;
   bool group = false;
   bool mask = false;
+  bool text = false;
 };
 
 Roles RolesOf(const Component& c) {
@@ -39,6 +40,7 @@ Roles RolesOf(const Component& c) {
   r.graphic = dynamic_cast<const Graphic*>(&c) != nullptr;
   r.group = dynamic_cast<const CanvasGroup*>(&c) != nullptr;
   r.mask = dynamic_cast<const Mask*>(&c) != nullptr;
+  r.text = dynamic_cast<const Text*>(&c) != nullptr;
   known.emplace_back(type, r);
   return r;
 }
@@ -83,7 +85,7 @@ void Walk(const Transform& t, WalkState s, bool skipInvisible, F& visit) {
   if (skipInvisible && s.alpha <= 0.0f) return;
   if (rt && graphics) {
     for (const auto& c : go.components())
-      if (c->isActiveAndEnabled() && RolesOf(*c).graphic) visit(*dynamic_cast<Graphic*>(c.get()), s);
+      if (c->isActiveAndEnabled() && RolesOf(*c).graphic) visit(*static_cast<Graphic*>(c.get()), s);
   }
   if (mask && rt) {
     const Rect b = CanvasBounds(*rt);
@@ -116,7 +118,7 @@ GameObject* NearestWith(GameObject* go) {
 bool Interactable(const GameObject& go) {
   for (const Transform* t = &go.transform(); t; t = t->parent())
     for (const auto& c : t->gameObject().components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->isActiveAndEnabled() && !g->interactable)
+      if (c->isActiveAndEnabled() && RolesOf(*c).group && !static_cast<const CanvasGroup*>(c.get())->interactable)
         return false;
   return true;
 }
@@ -295,7 +297,7 @@ void UiSystem::OnFixedStep() {
 void UiSystem::BuildDrawList(UiDrawList& out) const {
   // A text laid out late in the walk can grow a font's atlas, which moves the uvs of texts
   // already collected: collect again then (rare; the atlas only grows).
-  std::vector<std::pair<Font*, uint64_t>> fonts;
+  std::vector<std::pair<Font*, uint64_t>>& fonts = drawFonts_;
   for (int attempt = 0; attempt < 3; ++attempt) {
     fonts.clear();
     BuildDrawListOnce(out, fonts);
@@ -307,11 +309,11 @@ void UiSystem::BuildDrawList(UiDrawList& out) const {
 
 void UiSystem::BuildDrawListOnce(UiDrawList& out, std::vector<std::pair<Font*, uint64_t>>& fonts) const {
   out.Clear();
-  std::vector<UiVertex> local;
+  std::vector<UiVertex>& local = drawVertices_;
   WalkCanvases(true, [&](Graphic& g, const WalkState& s) {
     if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return;
-    if (auto* text = dynamic_cast<Text*>(&g)) {
-      Font* f = &text->font();
+    if (RolesOf(g).text) {
+      Font* f = &static_cast<Text&>(g).font();
       if (std::none_of(fonts.begin(), fonts.end(), [&](const auto& p) { return p.first == f; }))
         fonts.emplace_back(f, f->atlasVersion());
     }

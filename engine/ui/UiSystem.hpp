@@ -102,6 +102,9 @@ class UiSystem : public Module {
   /// This frame's pointer events, copied so handlers may push new ones; kept to reuse its storage.
   std::vector<PointerEvent> frameEvents_;
   UiDrawList drawList_;
+  // Scratch of BuildDrawList, kept for its storage: the list is built every drawn frame.
+  mutable std::vector<std::pair<Font*, uint64_t>> drawFonts_;
+  mutable std::vector<UiVertex> drawVertices_;
   std::unique_ptr<Batch2D> batch_;
   Renderer* overlayOwner_ = nullptr;
   int overlayId_ = 0;
