@@ -16,9 +16,8 @@ void DisplayPromotionCounter::Update() {
   using Quib::Times;
   const int64_t target = GetTime();
   if (text)
-    text->SetData(std::vector<std::string>{Times::Decorate(Times::HoursLeft(target)),
-                                           Times::Decorate(Times::MinutesLeft(target)),
-                                           Times::Decorate(Times::SecondsLeft(target))});
+    text->SetData({Times::Decorate(Times::HoursLeft(target)), Times::Decorate(Times::MinutesLeft(target)),
+                   Times::Decorate(Times::SecondsLeft(target))});
   if (target - Times::Now() >= 1) return;
   // Only a check-in on screen is closed: on a hidden one the close would run its return to the
   // previous state at once, every frame.
