@@ -124,12 +124,12 @@ void Store::SpawnCubes() {
   Quib::Node* group = bgDecorate.bgGroup;
   if (!group || !bgDecorate.bgCube) return;
   int angle = Math::Random(0, 10);
+  const engine::Vec3 r = GetRotation(bgDecorate.bgBall);
   while (angle <= 359) {
     auto* cube = bgDecorate.bgCube->Create<Entities::UIStoreCube>();
     if (!cube) return;
     SetParent(cube, group);
     cube->transform().SetSiblingIndex(0);  // behind the light and the ball
-    const engine::Vec3 r = GetRotation(bgDecorate.bgBall);
     const engine::Vec3 target =
         engine::EulerToQuat({r.x, r.y, r.z + float(angle)}) * engine::Vec3(kCubeReach, 0, 0);
     const int step = Math::Random(20, 60);
