@@ -176,12 +176,11 @@ void Renderer::DrawScene(Camera& camera, const Target& target) {
   ctx.cameraForward = camera.transform().forward();
   ctx.fog = RenderSettings::Get().fog && camera.fog;
 
-  struct Item {
-    Renderable* r;
-    Material* m;
-    float key;
-  };
-  std::vector<Item> opaque, transparent;
+  using Item = DrawItem;
+  std::vector<Item>& opaque = opaque_;
+  std::vector<Item>& transparent = transparent_;
+  opaque.clear();
+  transparent.clear();
   const Vec3 f = ctx.cameraForward;
   const Vec3 absF = glm::abs(f);
   for (Renderable* r : Renderable::Active()) {

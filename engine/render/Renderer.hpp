@@ -11,7 +11,9 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Material;
 class RenderTexture;
+class Renderable;
 class Window;
 
 /// The render module (order 100). Each frame, when a window with its GL context exists, it draws
@@ -66,6 +68,12 @@ class Renderer : public Module {
     unsigned framebuffer;
     int x, y, width, height;
   };
+  // One renderable in a camera's draw order.
+  struct DrawItem {
+    Renderable* r;
+    Material* m;
+    float key;
+  };
   void DrawScene(Camera& camera, const Target& target);
   RenderTexture& Temporary(size_t index, int width, int height);
 
@@ -75,6 +83,8 @@ class Renderer : public Module {
   std::vector<std::shared_ptr<RenderTexture>> temporaries_;
   int64_t framesDrawn_ = 0;
   int drawCalls_ = 0;
+  // DrawScene's sorted lists, kept for their storage: they are filled for every camera each frame.
+  std::vector<DrawItem> opaque_, transparent_;
   bool inFrame_ = false;
 };
 
