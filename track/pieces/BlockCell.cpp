@@ -35,6 +35,11 @@ void BlockCell::UpdateColor() {
       if (engine::Material* m = child->material()) m->SetColor(color);
 }
 
+void UpdateColors(const std::vector<BlockCell*>& cells) {
+  for (BlockCell* cell : cells)
+    if (cell) cell->UpdateColor();
+}
+
 void BlockCell::Update() {
   if (autoRemove) Element::Update();
 }

@@ -39,4 +39,7 @@ class BlockCell : public Shape {
   void Update() override;
 };
 
+/// Repaints every cell of a piece (null slots skipped).
+void UpdateColors(const std::vector<BlockCell*>& cells);
+
 }  // namespace Quib::Application

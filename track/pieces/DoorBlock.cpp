@@ -22,8 +22,7 @@ void DoorBlock::OnCreate() {
 }
 
 void DoorBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

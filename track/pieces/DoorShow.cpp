@@ -1,8 +1,8 @@
 #include "track/pieces/DoorShow.hpp"
 
-#include "engine/core/Time.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
+#include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
 
@@ -29,7 +29,7 @@ void DoorShow::OnCreate() {
 void DoorShow::UpdateDistance(float ballZ) {
   BlockBase::UpdateDistance(ballZ);
   if (phase != 1) return;
-  const auto dt = static_cast<float>(engine::Time::Get().deltaTime);
+  const float dt = Motion::FrameTime();
   // A right goal wider than 5 makes that wall grow.
   leftScale.x -= 2 * leftShrink * dt;
   rightScale.x -= 2 * rightShrink * dt;
@@ -38,8 +38,7 @@ void DoorShow::UpdateDistance(float ballZ) {
 }
 
 void DoorShow::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

@@ -30,8 +30,7 @@ void FallLandscape::Activate() {
 }
 
 void FallLandscape::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

@@ -23,8 +23,7 @@ void HollowBlock::OnCreate() {
 }
 
 void HollowBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

@@ -30,8 +30,7 @@ void HollowJumpBlock::OnCreate() {
 }
 
 void HollowJumpBlock::UpdateColor() {
-  for (BlockCell* cell : blockCells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(blockCells);
   if (jumpCell) jumpCell->UpdateColor();
 }
 

@@ -1,10 +1,10 @@
 #include "track/pieces/HollowJumpQ.hpp"
 
-#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "framework/Math.hpp"
 #include "framework/Node_Position.hpp"
 #include "track/pieces/BlockCell.hpp"
+#include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
 
@@ -46,7 +46,7 @@ void HollowJumpQ::OnCreate() {
 void HollowJumpQ::UpdateDistance(float ballZ) {
   BlockBase::UpdateDistance(ballZ);
   if (phase == 1) {
-    const auto dt = static_cast<float>(engine::Time::Get().deltaTime);
+    const float dt = Motion::FrameTime();
     leftScale.x -= 2 * leftShrink * dt;
     rightScale.x -= 2 * rightShrink * dt;
     padPosition.y += 2 * padRise * dt;
@@ -61,8 +61,7 @@ void HollowJumpQ::UpdateDistance(float ballZ) {
 }
 
 void HollowJumpQ::UpdateColor() {
-  for (BlockCell* cell : blockCells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(blockCells);
   if (jumpCell) jumpCell->UpdateColor();
 }
 

@@ -55,8 +55,7 @@ void MoveDownVerticalBlock::UpdateDistance(float ballZ) {
 }
 
 void MoveDownVerticalBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 void MoveUpVerticalBlock::Lay(BlockCell* cell, size_t k) {

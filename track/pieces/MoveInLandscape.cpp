@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
 #include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
-
-namespace {
-float FrameTime() { return static_cast<float>(engine::Time::Get().deltaTime); }
-}  // namespace
 
 void MoveInLandscape::Apply() { PlaceWalls(cells, 1, 0); }
 
@@ -38,7 +33,7 @@ void MoveInLandscape::Activate() {
 
 void MoveInLandscape::UpdateDistance(float ballZ) {
   BlockBase::UpdateDistance(ballZ);
-  const float dt = FrameTime();
+  const float dt = Motion::FrameTime();
   if (phase == 1) {
     leftSpeed += leftSpeed * dt * 3;
     leftScale.x += leftSpeed * dt;
@@ -71,8 +66,7 @@ void MoveInLandscape::UpdateDistance(float ballZ) {
 }
 
 void MoveInLandscape::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 void MoveOutLandscape::OnCreate() {
@@ -93,7 +87,7 @@ void MoveOutLandscape::OnCreate() {
 void MoveOutLandscape::UpdateDistance(float ballZ) {
   BlockBase::UpdateDistance(ballZ);
   if (phase != 1) return;
-  const float dt = FrameTime();
+  const float dt = Motion::FrameTime();
   leftSpeed += leftSpeed * dt * 3;
   leftScale.x -= leftSpeed * dt;
   rightSpeed += rightSpeed * dt * 3;

@@ -1,8 +1,8 @@
 #include "track/pieces/MoveMidLandscape.hpp"
 
-#include "engine/core/Time.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
+#include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
 
@@ -23,7 +23,7 @@ void MoveMidLandscape::OnCreate() {
 }
 
 void MoveMidLandscape::UpdateDistance(float) {
-  const float step = slideSpeed * static_cast<float>(engine::Time::Get().deltaTime);
+  const float step = slideSpeed * Motion::FrameTime();
   const float w = gapSize.x;
   if (phase == 1) {
     leftScale.x += step;
@@ -50,8 +50,7 @@ void MoveMidLandscape::UpdateDistance(float) {
 }
 
 void MoveMidLandscape::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

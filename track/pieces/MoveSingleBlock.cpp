@@ -24,8 +24,7 @@ void MoveSingleBlock::OnCreate() {
 }
 
 void MoveSingleBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

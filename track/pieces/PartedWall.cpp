@@ -6,8 +6,7 @@
 namespace Quib::Application {
 
 void PartedWall::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 PartedWall::Parts PartedWall::PaintParts() {

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "framework/Node.hpp"
 #include "framework/TweenStep.hpp"
 
 namespace Quib::Application::Motion {
+
+float FrameTime() { return static_cast<float>(engine::Time::Get().deltaTime); }
 
 void Show(Quib::Node* part) {
   if (part && !part->states.create) part->Create(true);

@@ -11,6 +11,8 @@ class Node;
 
 namespace Quib::Application::Motion {
 
+/// This frame's time step in seconds, for the pieces that move their parts by hand.
+float FrameTime();
 /// Switches the part on (a new life when it was hidden). Null is ignored.
 void Show(Quib::Node* part);
 /// Switches the part off; its tweens stop with it. Null is ignored.

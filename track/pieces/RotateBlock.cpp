@@ -1,15 +1,10 @@
 #include "track/pieces/RotateBlock.hpp"
 
-#include "engine/core/Time.hpp"
 #include "framework/Math.hpp"
 #include "track/pieces/BlockCell.hpp"
 #include "track/pieces/PieceMotion.hpp"
 
 namespace Quib::Application {
-
-namespace {
-float FrameTime() { return static_cast<float>(engine::Time::Get().deltaTime); }
-}  // namespace
 
 void RotateBlock::OnCreate() {
   BlockBase::OnCreate();
@@ -22,11 +17,10 @@ void RotateBlock::OnCreate() {
   turnSpeed = Math::Probably(50) ? 100.0f : -100.0f;
 }
 
-void RotateBlock::UpdateDistance(float) { Motion::Turn(rotateTrans, {0, 1, 0}, turnSpeed * FrameTime()); }
+void RotateBlock::UpdateDistance(float) { Motion::Turn(rotateTrans, {0, 1, 0}, turnSpeed * Motion::FrameTime()); }
 
 void RotateBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 void RotateBlockVertical::OnCreate() {
@@ -40,19 +34,18 @@ void RotateBlockVertical::OnCreate() {
 void RotateBlockVertical::UpdateDistance(float) {
   if (!rotateTrans) return;
   if (swingPositive) {
-    Motion::Turn(rotateTrans, {0, 0, 1}, swingSpeed * FrameTime());
+    Motion::Turn(rotateTrans, {0, 0, 1}, swingSpeed * Motion::FrameTime());
     const float a = Motion::AngleZ(rotateTrans);
     if (a >= 30 && a < 60) swingPositive = false;
   } else {
-    Motion::Turn(rotateTrans, {0, 0, 1}, -swingSpeed * FrameTime());
+    Motion::Turn(rotateTrans, {0, 0, 1}, -swingSpeed * Motion::FrameTime());
     const float a = Motion::AngleZ(rotateTrans);
     if (a > 300 && a <= 330) swingPositive = true;
   }
 }
 
 void RotateBlockVertical::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application

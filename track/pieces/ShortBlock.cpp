@@ -15,8 +15,7 @@ void ShortBlock::OnCreate() {
 }
 
 void ShortBlock::UpdateColor() {
-  for (BlockCell* cell : cells)
-    if (cell) cell->UpdateColor();
+  UpdateColors(cells);
 }
 
 }  // namespace Quib::Application
