@@ -7,7 +7,7 @@ namespace Quib::Application {
 
 void LandscapeBlock::OnCreate() {
   Element::OnCreate();
-  const auto [parts, k] = PaintParts();
+  const auto& [parts, k] = PaintParts();
   if (parts.size() == 2) {
     BlockCell* own = parts[k];
     BlockCell* other = parts[1 - k];

@@ -11,7 +11,7 @@ namespace Quib::Application {
 
 void MoveUpLandscapeBlock::OnCreate() {
   BlockBase::OnCreate();
-  const auto [parts, k] = PaintParts();
+  const auto& [parts, k] = PaintParts();
   if (parts.size() == 1) {
     Quib::SetPosition(parts[0], Math::Random(2.0f, 6.0f), sunkY, 0);
   } else if (parts.size() == 2) {

@@ -9,8 +9,10 @@ void PartedWall::UpdateColor() {
   UpdateColors(cells);
 }
 
-PartedWall::Parts PartedWall::PaintParts() {
-  Parts parts;
+const PartedWall::Parts& PartedWall::PaintParts() {
+  Parts& parts = present;
+  parts.cells.clear();
+  parts.ball = 0;
   for (BlockCell* cell : cells)
     if (cell) parts.cells.push_back(cell);
   const std::size_t n = parts.cells.size();

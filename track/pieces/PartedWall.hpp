@@ -24,8 +24,13 @@ class PartedWall : public BlockBase {
   };
   /// The cells present with their colour classes set: the ball's on the lone part, on one of
   /// two (drawn at random, the piece's first draw) or on the middle one of three, the wall
-  /// class on the other parts. A fourth cell and on are left as they are.
-  Parts PaintParts();
+  /// class on the other parts. A fourth cell and on are left as they are. Valid until the
+  /// next call.
+  const Parts& PaintParts();
+
+ private:
+  // Kept across hand-outs so that laying a wall allocates nothing once it has been laid once.
+  Parts present;
 };
 
 }  // namespace Quib::Application
