@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/Controller.hpp"
 #include "core/Race.hpp"
@@ -24,8 +25,9 @@ namespace Quib::Application {
 
 namespace {
 
-constexpr const char* kMove = "move";
-constexpr const char* kSidestep = "move.custom";
+// Built once: the frame step asks for the dodge by name every frame.
+const std::string kMove = "move";
+const std::string kSidestep = "move.custom";
 // The planner looks for lanes from just beside the obstacle outwards, a tenth apart.
 constexpr float kFirstLane = 1.55f;
 constexpr float kLaneStep = 0.1f;
