@@ -205,14 +205,20 @@ void Store::AdvanceCompletedWord(int wordIndex) {
   if (counter && counter->GetCurWordIndex() == wordIndex && counter->CheckCollectCompleted()) counter->NextNewWord();
 }
 
-void Store::UnlockRecord(int i, StoreItemState state) {
-  Reference* r = GetReferenceAt(i);
-  if (!r) return;
-  r->isNewBall = true;
+void Store::CompleteUnlock(Reference& r, StoreItemState state, Element* cell) {
+  r.isNewBall = true;
   if (controller && controller->counter) controller->counter->AddNewBall();
-  AdvanceCompletedWord(i);
-  r->SetState(state, false, &references);
+  // Whichever unlock path gets here first moves the counter on to the next word.
+  AdvanceCompletedWord(r.wordIndex);
+  if (cell)
+    cell->ChangeState(state);
+  else
+    r.SetState(state, false, &references);
   if (states.create) PlayUnlockAnim();
+}
+
+void Store::UnlockRecord(int i, StoreItemState state) {
+  if (Reference* r = GetReferenceAt(i)) CompleteUnlock(*r, state, nullptr);
 }
 
 void Store::UnlockBallWithNormal(int i) {

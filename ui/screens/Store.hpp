@@ -159,6 +159,9 @@ class Store : public Screen {
   /// Moves the counter past word `wordIndex` when that is the current word and it is complete:
   /// every path that completes a word calls it, so the word index advances once.
   void AdvanceCompletedWord(int wordIndex);
+  /// The end of a ball's unlock, with or without its cell's pulse: new-ball bookkeeping, the
+  /// word moves on, the record takes `state` (through `cell` when it has one), the animation.
+  void CompleteUnlock(Reference& r, StoreItemState state, UI::Store::Element* cell);
 
   void OnTry();
   void OnUpdate();
@@ -203,7 +206,7 @@ class Store : public Screen {
   /// Asks for a video unless one is already on its way.
   void RequestVideo(RewardedPlacement placement, void (Store::*handler)(bool));
   /// A ball unlocked before the store was first shown has no cell yet: its record is unlocked
-  /// here, with the cell's bookkeeping (new ball, the word moves on), without the pulse.
+  /// at once, without the pulse.
   void UnlockRecord(int i, StoreItemState state);
   void ShowNotReady();
   Reference* Selected();

@@ -179,13 +179,8 @@ void Element::OnDeactivated() {
 void Element::FinishUnlock(StoreItemState state) {
   if (!unlocking_) return;
   unlocking_ = false;
-  reference->isNewBall = true;
-  Screens::Store* store = GetStore();
-  if (controller && controller->counter) controller->counter->AddNewBall();
-  // Whichever unlock path gets here first moves the counter on to the next word.
-  if (store) store->AdvanceCompletedWord(reference->wordIndex);
-  ChangeState(state);
-  if (store && store->states.create) store->PlayUnlockAnim();
+  // Cells are made by the store, so there is one to finish the unlock.
+  if (Screens::Store* store = GetStore()) store->CompleteUnlock(*reference, state, this);
   Deactivate(unlockBg);
 }
 
