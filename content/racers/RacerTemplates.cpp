@@ -137,6 +137,15 @@ void Link(GameObject* root, Controller* hub) {
   for (Entity* e : entities) e->controller = hub;
 }
 
+/// A trigger box on `go`, `size` large, centred at `centre` in the object's space.
+engine::BoxCollider* Trigger(GameObject* go, const Vec3& size, const Vec3& centre) {
+  auto* box = go->AddComponent<engine::BoxCollider>();
+  box->SetTrigger(true);
+  box->SetSize(size);
+  box->SetCenter(centre);
+  return box;
+}
+
 /// The solid sphere every racer rolls on, with its body.
 engine::Rigidbody* RacerBody(GameObject* go) {
   go->AddComponent<engine::SphereCollider>()->SetRadius(T::kBallRadius);
@@ -369,14 +378,12 @@ engine::Template BoostPadTemplate(Controller* hub) {
             GameObject* go = GameObject::Create("Boost", parent);
             go->SetTag("BOOST");
             auto mesh = engine::Primitives::Box({T::kBoostPadWidth, 0.06f, T::kBoostPadLength});
-            mesh->SetColor(Color(1.0f, 0.78f, 0.15f, 1));  // idle: amber
+            const Color amber(1.0f, 0.78f, 0.15f, 1);  // idle
+            mesh->SetColor(amber);
             AddMesh(go, mesh, WhiteMaterial());
-            auto* trigger = go->AddComponent<engine::BoxCollider>();
-            trigger->SetTrigger(true);
-            trigger->SetSize({T::kBoostPadWidth, T::kPadReach, T::kBoostPadLength});
-            trigger->SetCenter({0, T::kPadReach / 2, 0});
+            Trigger(go, {T::kBoostPadWidth, T::kPadReach, T::kBoostPadLength}, {0, T::kPadReach / 2, 0});
             auto* pad = go->AddComponent<Boost>();
-            pad->idleColor = Color(1.0f, 0.78f, 0.15f, 1);
+            pad->idleColor = amber;
             Link(go, hub);
             return go;
           }};
@@ -423,10 +430,7 @@ engine::Template FinishLineTemplate(Controller* hub) {
             auto* surface = go->AddComponent<engine::BoxCollider>();
             surface->SetSize({10, 0.2f, length});
             surface->SetCenter({0, lift - 0.1f, length / 2});
-            auto* gate = go->AddComponent<engine::BoxCollider>();
-            gate->SetTrigger(true);
-            gate->SetSize({10, 3, 4});
-            gate->SetCenter({0, 1.5f, 2});
+            Trigger(go, {10, 3, 4}, {0, 1.5f, 2});  // the gate
             auto* finish = go->AddComponent<FinishLine>();
             // The ramp is given back by the plane generator when the next race starts.
             finish->autoDestroy = false;
@@ -447,10 +451,7 @@ engine::Template FinishLineTemplate(Controller* hub) {
                   Child("jump" + std::to_string(i + 1), &go->transform(), {0, lift + 0.02f, T::kFinishPadZ});
               AddMesh(padObject, engine::Primitives::Box({T::kFinishPadWidth, 0.06f, T::kFinishPadLength}),
                       WhiteMaterial());
-              auto* trigger = padObject->AddComponent<engine::BoxCollider>();
-              trigger->SetTrigger(true);
-              trigger->SetSize({T::kFinishPadWidth, T::kPadReach, T::kFinishPadLength});
-              trigger->SetCenter({0, T::kPadReach / 2, 0});
+              Trigger(padObject, {T::kFinishPadWidth, T::kPadReach, T::kFinishPadLength}, {0, T::kPadReach / 2, 0});
               auto* pad = padObject->AddComponent<FinishJump>();
               pad->jumpId = i + 1;
               pad->color = {kPadIdle[i], kPadTouched};
