@@ -73,7 +73,8 @@ void TextMesh::Draw(const DrawContext& ctx) {
   if (!m) return;
   if (!mesh_) mesh_ = Mesh::Create("text");
   // Colours are baked into the vertices, so the mesh follows `color` as well as the layout.
-  std::vector<Color> c;
+  std::vector<Color>& c = drawColors_;
+  c.clear();
   c.reserve(l.glyphs.size() * 4);
   for (const GlyphQuad& g : l.glyphs) c.insert(c.end(), 4, g.Final(color));
   if (meshLayoutStamp_ != layoutStamp_) {
@@ -95,7 +96,7 @@ void TextMesh::Draw(const DrawContext& ctx) {
     mesh_->SetTriangles(std::move(t));
     meshLayoutStamp_ = layoutStamp_;
   }
-  if (mesh_->colors() != c) mesh_->SetColors(std::move(c));
+  if (mesh_->colors() != c) mesh_->SetColors(c);
   // The glyphs live in this style's atlas whatever material draws them.
   DrawMesh(*m, *mesh_, ctx, transform().localToWorld(), Font::Get(style_).atlas());
 }

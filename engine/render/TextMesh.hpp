@@ -60,6 +60,7 @@ class TextMesh : public Renderable {
   Bounds localBounds_;
   std::shared_ptr<Mesh> mesh_;
   uint64_t meshLayoutStamp_ = 0;
+  std::vector<Color> drawColors_;  // the glyphs' colours of the frame being drawn, kept for its storage
   uint64_t layoutStamp_ = 0;
 };
 
