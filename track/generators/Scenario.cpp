@@ -89,14 +89,13 @@ Figure* Scenario::PickFigure(const std::vector<Quib::Pool*>& pools, double x) {
       if (range.min <= x && x <= range.max) candidates.push_back(pool);
   }
   if (candidates.empty()) return nullptr;
-  Quib::Pool* pool = candidates[static_cast<size_t>(Math::Random(0, static_cast<int>(candidates.size()) - 1))];
+  Quib::Pool* pool = Quib::ListExtensions::Random(candidates);
   return pool->Create<Figure>();
 }
 
 Figure* Scenario::PickUniform(const std::vector<Quib::Pool*>& pools) {
   if (pools.empty()) return nullptr;
-  Quib::Pool* pool =
-      pools.size() == 1 ? pools[0] : pools[static_cast<size_t>(Math::Random(0, static_cast<int>(pools.size()) - 1))];
+  Quib::Pool* pool = pools.size() == 1 ? pools[0] : Quib::ListExtensions::Random(pools);
   return pool ? pool->Create<Figure>() : nullptr;
 }
 

@@ -50,7 +50,7 @@ Figure* ScenarioGroup::PickFigure(const std::vector<Quib::Pool*>& pools, double)
       candidates.push_back(pools.front());
   }
   if (candidates.empty()) return nullptr;
-  Quib::Pool* pool = candidates[static_cast<size_t>(Math::Random(0, static_cast<int>(candidates.size()) - 1))];
+  Quib::Pool* pool = Quib::ListExtensions::Random(candidates);
   return pool->Create<Figure>();
 }
 

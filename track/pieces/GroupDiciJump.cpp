@@ -10,7 +10,7 @@ void GroupDiciJump::OnCreate() {
   BlockBase::OnCreate();
   jumpFigure = nullptr;
   if (jumpPool.empty()) return;
-  Quib::Pool* pool = jumpPool[static_cast<size_t>(Math::Random(0, static_cast<int>(jumpPool.size()) - 1))];
+  Quib::Pool* pool = Quib::ListExtensions::Random(jumpPool);
   Figure* pad = pool ? pool->Create<Figure>() : nullptr;
   if (!pad) return;
   pad->transform().SetParent(&transform(), false);
