@@ -6,6 +6,25 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the quad already has these corners, uvs and colour (opposite corners fix the rest).
+bool Holds(const Mesh& m, const Vec3& mn, const Vec3& mx, const Vec4& uv, const Color& color) {
+  const std::vector<Vec3>& v = m.vertices();
+  const std::vector<Vec2>& t = m.uvs();
+  const std::vector<Color>& c = m.colors();
+  return v.size() == 4 && t.size() == 4 && c.size() == 4 && v[0] == Vec3(mn.x, mn.y, 0) &&
+         v[2] == Vec3(mx.x, mx.y, 0) && t[0] == Vec2(uv.x, uv.y) && t[2] == Vec2(uv.z, uv.w) && c[0] == color;
+}
+
+void Fill(Mesh& m, const Vec4& uv, const Color& color) {
+  m.SetNormals(std::vector<Vec3>(4, Vec3(0, 0, -1)));
+  m.SetUvs({{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}});
+  m.SetColor(color);
+}
+
+}  // namespace
+
 const std::shared_ptr<Material>& SpriteRenderer::DefaultSpriteMaterial() {
   static const std::shared_ptr<Material> m = [] {
     auto mat = Material::Create("Sprites-Default", Shader::Find("Quib/Unlit"));
@@ -38,12 +57,12 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
     mesh_ = Mesh::Create("sprite");
     mesh_->SetVertices({{mn.x, mn.y, 0}, {mx.x, mn.y, 0}, {mx.x, mx.y, 0}, {mn.x, mx.y, 0}});
     mesh_->SetTriangles({0, 1, 2, 0, 2, 3});
-  } else {
+    Fill(*mesh_, uv, color);
+  } else if (!Holds(*mesh_, mn, mx, uv, color)) {
+    // Only a changed sprite is refilled: an unchanged one keeps its mesh and uploaded buffers.
     mesh_->SetVertices({{mn.x, mn.y, 0}, {mx.x, mn.y, 0}, {mx.x, mx.y, 0}, {mn.x, mx.y, 0}});
+    Fill(*mesh_, uv, color);
   }
-  mesh_->SetNormals(std::vector<Vec3>(4, Vec3(0, 0, -1)));
-  mesh_->SetUvs({{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}});
-  mesh_->SetColor(color);
   // The sprite's texture stands in for the material's main texture.
   DrawMesh(*m, *mesh_, ctx, transform().localToWorld(), sprite_->texture);
 }

@@ -293,6 +293,31 @@ TEST_F(RenderWindowTest, VertexColoursChangedAtRunTimeShow) {
   EXPECT_GT(Count(img, Bluish), 5000);
 }
 
+// A sprite keeps its quad while nothing changes, so a tint or a new sprite set after it was
+// drawn must still reach the screen.
+TEST_F(RenderWindowTest, SpriteChangedAfterItWasDrawnShows) {
+  AddCamera({0, 0, -10});
+  auto tex = Texture::Create(64, 64, Color(1, 1, 1));
+  GameObject* go = GameObject::Create("sprite");
+  auto* s = go->AddComponent<SpriteRenderer>(Sprite::Create(tex));
+  go->transform().SetLocalScale({3, 3, 3});
+  s->color = Color(1, 0, 0);
+  const int red = Count(Frame(), Reddish);
+  EXPECT_GT(red, 200);
+  EXPECT_EQ(Count(Frame(), Reddish), red);
+
+  s->color = Color(0, 0, 1);
+  PixelImage img = Frame();
+  EXPECT_EQ(Count(img, Reddish), 0);
+  const int blue = Count(img, Bluish);
+  EXPECT_GT(blue, 200);
+
+  auto larger = Sprite::Create(tex);
+  larger->pixelsPerUnit = 50;  // twice the size
+  s->SetSprite(larger);
+  EXPECT_GT(Count(Frame(), Bluish), blue * 3);
+}
+
 TEST_F(RenderWindowTest, BlurSoftensAnEdgeAndBloomSpreadsLight) {
   Camera* cam = AddCamera({0, 0, -10});
   cam->backgroundColor = Color(0, 0, 0);
